@@ -1,0 +1,53 @@
+#pragma once
+// The packaged-resource store: text assets, templates, sprites, audio clips and fonts,
+// looked up by paths without extension below one or more asset roots (the first root
+// that has the file wins). A missing asset returns nothing; the caller logs its own line.
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Sprite {
+    std::string name;  // bare sprite name
+    std::string file;  // absolute file path of the PNG
+    int width = 0;     // native size in pixels
+    int height = 0;
+};
+
+class AssetStore {
+public:
+    static AssetStore& Instance();
+
+    void SetRoots(std::vector<std::string> roots);
+    const std::vector<std::string>& Roots() const { return roots_; }
+
+    // Absolute file of `path` + `extension` in the first root that has it.
+    std::optional<std::string> Resolve(std::string_view path, std::string_view extension) const;
+
+    std::optional<std::string> LoadText(std::string_view path) const;          // .txt
+    // Parsed template (.json), cached for the run. A file that does not parse logs an error
+    // and yields nothing.
+    std::shared_ptr<const nlohmann::json> LoadTemplate(std::string_view path);
+    // Sprite (.png) with its native size, cached (misses too).
+    const Sprite* LoadSprite(std::string_view path);
+    std::optional<std::string> ResolveAudio(std::string_view path) const;      // .wav or .ogg
+    std::optional<std::string> ResolveFont(std::string_view path) const;       // .ttf
+
+    void ClearCaches();
+
+private:
+    std::vector<std::string> roots_;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> templates_;
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+};
+
+// Reads the width and height from a PNG file header; false if it is not a PNG.
+bool ReadPngSize(const std::string& file, int& width, int& height);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The save file's layout, shared by the store and the check that recognises it.
+#include <cstdint>
+
+namespace engine::prefs_format {
+
+// Written to the database header so that our own file can be told from any
+// other SQLite database ("WRDN").
+inline constexpr std::int32_t kApplicationId = 0x5752444E;
+inline constexpr std::int32_t kSchemaVersion = 1;
+
+// How long a statement waits for another connection's lock before failing.
+inline constexpr int kBusyTimeoutMs = 250;
+
+// Values of the `kind` column.
+enum class Kind : int { Int = 1, Float = 2, String = 3 };
+
+// Integers live in ivalue; strings in svalue. A float is kept both as REAL in
+// fvalue and as its 32 bits in ivalue: SQLite turns NaN into NULL and may write
+// -0.0 as the integer 0, so only the bits bring every float back exactly.
+inline constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "ivalue INTEGER, fvalue REAL, svalue TEXT)";
+
+}  // namespace engine::prefs_format

@@ -1,0 +1,26 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool value) {
+    if (enabled_ == value || destroyed_) return;
+    enabled_ = value;
+    if (!owner_ || !owner_->activeInHierarchy()) return;
+    if (value && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!value && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Base of everything attached to a scene object. The scene calls the callbacks in the
+// usual order: Awake (once, when the object is first active in the scene), OnEnable,
+// Start (once, before the first Update), Update, LateUpdate, OnDisable, OnDestroy.
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+    // Expires when this component is freed, so deferred users (tweens) can tell whether it
+    // is still safe to touch. Made on first request.
+    std::weak_ptr<const void> lifeToken() const {
+        if (!lifeToken_) lifeToken_ = std::make_shared<char>();
+        return lifeToken_;
+    }
+
+    // Reads the component's fields from its entry in a template. Called before Awake.
+    virtual void Load(const nlohmann::json& /*fields*/) {}
+    // Copies the fields of another component of the same type (used when cloning live objects).
+    virtual void CopyFrom(const Component& /*other*/) {}
+
+    // The layout rectangle of user-interface objects answers true (templates' "rect" key).
+    virtual bool IsRectTransform() const { return false; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+    mutable std::shared_ptr<const void> lifeToken_;
+};
+
+}  // namespace engine

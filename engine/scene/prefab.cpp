@@ -1,0 +1,126 @@
+#include "engine/scene/prefab.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/json_fields.h"
+#include "engine/scene/scene.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxNesting = 16;
+
+void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr<const void>& keepAlive,
+               std::string_view source, int depth);
+
+std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, const std::shared_ptr<const void>& keepAlive,
+                                      std::string_view source, int depth) {
+    std::unique_ptr<GameObject> go;
+    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+        const std::string path = it->get<std::string>();
+        auto nested = depth < kMaxNesting ? AssetStore::Instance().LoadTemplate(path) : nullptr;
+        if (!nested) {
+            Log::Error("template " + std::string(source) + ": nested template " + path + " could not be loaded");
+        } else {
+            go = BuildNode(*nested, nested, path, depth + 1);
+        }
+    }
+    if (!go) go = std::make_unique<GameObject>(json_fields::String(node, "name", "GameObject"));
+    ApplyNode(*go, node, keepAlive, source, depth);
+    return go;
+}
+
+void AddComponentFromJson(GameObject& go, const std::string& type, const nlohmann::json& fields,
+                          std::string_view source) {
+    auto component = ComponentRegistry::Instance().Create(type);
+    if (!component) {
+        Log::Error("template " + std::string(source) + ": unknown component type " + type + " on " + go.name());
+        return;
+    }
+    Component* raw = go.AttachComponent(std::move(component));
+    raw->Load(fields);
+}
+
+void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr<const void>& keepAlive,
+               std::string_view source, int depth) {
+    if (!node.is_object()) return;
+    go.setSourceNode(&node, keepAlive);
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) go.setName(it->get<std::string>());
+    go.SetActive(json_fields::Bool(node, "active", go.activeSelf()));
+    go.setLayer(json_fields::Int(node, "layer", go.layer()));
+    Transform& t = go.transform();
+    t.setLocalPosition(json_fields::V3(node, "position", t.localPosition()));
+    if (auto it = node.find("rotation"); it != node.end()) t.setLocalEulerAngles(json_fields::ToVec3(*it, {}));
+    t.setLocalScale(json_fields::V3(node, "scale", t.localScale()));
+
+    if (auto it = node.find("rect"); it != node.end() && it->is_object()) {
+        Component* existing = nullptr;
+        for (const auto& c : go.components())
+            if (c->IsRectTransform()) existing = c.get();
+        if (existing)
+            existing->Load(*it);
+        else
+            AddComponentFromJson(go, "RectTransform", *it, source);
+    }
+    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (const auto& c : *it) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                Log::Error("template " + std::string(source) + ": component without a type on " + go.name());
+                continue;
+            }
+            AddComponentFromJson(go, c["type"].get<std::string>(), c, source);
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        // The tree is still outside the scene, so attaching runs no callbacks.
+        for (const auto& childNode : *it)
+            Scene::Current().Attach(BuildNode(childNode, keepAlive, source, depth), &go.transform(), false);
+    }
+}
+
+}  // namespace
+
+std::string Prefab::BaseName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::unique_ptr<GameObject> Prefab::Build(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view sourceName) {
+    if (!tpl) return nullptr;
+    return BuildNode(*tpl, tpl, sourceName, 0);
+}
+
+GameObject* Prefab::Instantiate(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view templateName,
+                                Transform* parent) {
+    auto built = Build(tpl, templateName);
+    if (!built) return nullptr;
+    built->setName(BaseName(templateName) + "(Clone)");
+    return Scene::Current().Attach(std::move(built), parent, false);
+}
+
+GameObject* Prefab::Instantiate(std::string_view path, Transform* parent) {
+    auto tpl = AssetStore::Instance().LoadTemplate(path);
+    if (!tpl) return nullptr;
+    return Instantiate(tpl, path, parent);
+}
+
+GameObject* Prefab::Clone(GameObject& original, Transform* parent) {
+    std::unique_ptr<GameObject> copy;
+    if (const auto* node = static_cast<const nlohmann::json*>(original.sourceNode()))
+        copy = BuildNode(*node, original.sourceKeepAlive(), original.name(), 0);
+    else
+        copy = std::make_unique<GameObject>(original.name());
+    copy->setName(original.name());
+    copy->SetActive(original.activeSelf());
+    copy->setLayer(original.layer());
+    Transform& t = copy->transform();
+    t.setLocalPosition(original.transform().localPosition());
+    t.setLocalRotation(original.transform().localRotation());
+    t.setLocalScale(original.transform().localScale());
+    return Scene::Current().Attach(std::move(copy), parent, false);
+}
+
+}  // namespace engine

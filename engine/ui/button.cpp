@@ -1,0 +1,73 @@
+#include "engine/ui/button.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/json_fields.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::uint64_t Button::AddListener(Listener listener) {
+    const std::uint64_t id = nextId_++;
+    listeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Button::RemoveListener(std::uint64_t id) {
+    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+}
+
+void Button::RemoveAllListeners() { listeners_.clear(); }
+
+bool Button::IsInteractable() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    for (const GameObject* g = &gameObject(); g; g = g->parent())
+        if (const auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
+    return true;
+}
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    // Copies, so that a listener may remove itself (or every listener) while it runs.
+    const std::vector<Entry> snapshot = listeners_;
+    for (const Entry& e : snapshot) {
+        const bool stillListening =
+            std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& l) { return l.id == e.id; });
+        if (stillListening && e.fn) e.fn();
+    }
+}
+
+void Button::OnPointerDown() {
+    if (pressed_) return;
+    pressed_ = true;
+    restScale_ = transform().localScale();
+    transform().setLocalScale(restScale_ * pressScale);
+}
+
+void Button::OnPointerUp() {
+    if (!pressed_) return;
+    pressed_ = false;
+    transform().setLocalScale(restScale_);
+}
+
+void Button::OnDisable() {
+    OnPointerUp();
+    UiInput::Instance().Forget(this);
+}
+
+void Button::Load(const nlohmann::json& f) {
+    interactable = json_fields::Bool(f, "interactable", interactable);
+    pressScale = json_fields::Float(f, "pressScale", pressScale);
+}
+
+void Button::CopyFrom(const Component& other) {
+    if (const auto* o = dynamic_cast<const Button*>(&other)) {
+        interactable = o->interactable;
+        pressScale = o->pressScale;
+    }
+}
+
+}  // namespace engine

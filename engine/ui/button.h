@@ -1,0 +1,57 @@
+#pragma once
+// A tappable widget: calls its listeners when a press and release both land on it.
+// A short press bounce (scale) gives feedback.
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Button : public Component {
+public:
+    using Listener = std::function<void()>;
+
+    bool interactable = true;
+    // Scale of the press bounce (1: none).
+    float pressScale = 0.94f;
+
+    // Adds a listener; the id removes it again.
+    std::uint64_t AddListener(Listener listener);
+    void RemoveListener(std::uint64_t id);
+    void RemoveAllListeners();
+    int listenerCount() const { return static_cast<int>(listeners_.size()); }
+
+    // Runs the listeners (what a completed tap does) in the order they were added. Does
+    // nothing when the button is not interactable (see IsInteractable). The listeners run
+    // from a snapshot: one added during the click waits for the next click, one removed
+    // during the click no longer runs, and deactivating the button does not stop the rest.
+    void Click();
+    // Whether a tap on this button would be accepted now (active, enabled, interactable and
+    // every canvas group above it interactable).
+    bool IsInteractable() const;
+
+    // Press feedback, called by the input dispatcher.
+    void OnPointerDown();
+    void OnPointerUp();
+
+    bool pressed() const { return pressed_; }
+
+    void Load(const nlohmann::json& fields) override;  // "interactable", "pressScale"
+    void CopyFrom(const Component& other) override;   // settings only, not the listeners
+    void OnDisable() override;
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        Listener fn;
+    };
+    std::vector<Entry> listeners_;
+    std::uint64_t nextId_ = 1;
+    bool pressed_ = false;
+    Vec3 restScale_{1.f, 1.f, 1.f};
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The start-up object: the program's entry point into the game. It loads the tables,
+// initialises every manager in the binding order, enters the main state, drives the
+// per-frame update of the managers and turns focus changes and quit into saving.
+#include "engine/routines/routine.h"
+#include "framework/singleton.h"
+
+#include <cstdint>
+
+namespace warden {
+
+class Launch : public SingletonBehavior<Launch> {
+public:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationQuit();
+
+    // True once InitLogic has run (the managers exist).
+    bool initialised() const { return initialised_; }
+
+protected:
+    void OnSingletonAwake() override;
+
+private:
+    engine::Routine InitClient();
+    void InitLogic();
+
+    std::uint64_t focusListener_ = 0;
+    std::uint64_t quitListener_ = 0;
+    bool initialised_ = false;
+};
+
+}  // namespace warden

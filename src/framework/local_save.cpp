@@ -1,0 +1,48 @@
+#include "framework/local_save.h"
+
+#include "engine/prefs/memory_prefs_store.h"
+
+#include <fmt/format.h>
+
+namespace warden {
+namespace {
+std::unique_ptr<engine::PrefsStore>& Slot() {
+    static std::unique_ptr<engine::PrefsStore> store;
+    return store;
+}
+}  // namespace
+
+void LocalSave::SetStore(std::unique_ptr<engine::PrefsStore> store) { Slot() = std::move(store); }
+
+engine::PrefsStore& LocalSave::Store() {
+    auto& s = Slot();
+    if (!s) s = std::make_unique<engine::MemoryPrefsStore>();
+    return *s;
+}
+
+bool LocalSave::Commit() { return Store().Commit(); }
+
+std::int32_t LocalSave::GetInt(std::string_view key, std::int32_t defaultValue) {
+    return Store().GetInt(key).value_or(defaultValue);
+}
+void LocalSave::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
+
+float LocalSave::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key).value_or(defaultValue); }
+void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+
+std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
+    auto v = Store().GetString(key);
+    return v ? *v : std::string(defaultValue);
+}
+std::optional<std::string> LocalSave::GetString(std::string_view key) { return Store().GetString(key); }
+void LocalSave::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(key); }
+void LocalSave::DeleteAll() { Store().DeleteAll(); }
+
+std::string LocalSave::Key(std::string_view constant, std::int64_t number) { return fmt::format("{}_{}", constant, number); }
+
+}  // namespace warden

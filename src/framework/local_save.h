@@ -1,0 +1,41 @@
+#pragma once
+// The game's only door to its saved state: integer, float and string values under string
+// keys in the installed preference store (SQLite on disk for the game, memory in tests).
+#include "engine/prefs/prefs_store.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace warden {
+
+class LocalSave {
+public:
+    // Installs the store (the game installs an SQLite store at start-up); without one a
+    // memory store is used.
+    static void SetStore(std::unique_ptr<engine::PrefsStore> store);
+    static engine::PrefsStore& Store();
+    // Persists the changes of this frame (called by the frame loop, at focus loss and quit).
+    static bool Commit();
+
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static void SetInt(std::string_view key, std::int32_t value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    // Null default: empty when the key is absent.
+    static std::optional<std::string> GetString(std::string_view key);
+    static void SetString(std::string_view key, std::string_view value);
+    // A boolean is the integer 1 (true) or 0 (false); it reads true exactly when it equals 1.
+    static bool GetBool(std::string_view key, bool defaultValue);
+    static void SetBool(std::string_view key, bool value);
+    static bool HasKey(std::string_view key);
+    static void DeleteAll();
+
+    // Per-object keys: "{0}_{1}" of the key constant and the object's number.
+    static std::string Key(std::string_view constant, std::int64_t number);
+};
+
+}  // namespace warden

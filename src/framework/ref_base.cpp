@@ -1,0 +1,98 @@
+#include "framework/ref_base.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+
+namespace warden {
+namespace {
+
+// std::from_chars takes no leading '+'; the table format allows one.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    return text;
+}
+
+// Only plain decimal notation counts as a number (no "inf", "nan" or hex).
+bool LooksDecimal(std::string_view text) {
+    if (text.empty()) return false;
+    std::size_t i = (text[0] == '-') ? 1 : 0;
+    return i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.');
+}
+
+template <class F>
+F ParseCellReal(std::string_view text) {
+    text = WithoutPlus(text);
+    if (!LooksDecimal(text)) return F{0};
+    F value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return F{0};
+    return value;
+}
+
+}  // namespace
+
+const RefRow* RefBase::lineValue = nullptr;
+
+int ParseCellInt(std::string_view text) {
+    text = WithoutPlus(text);
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return 0;
+    return value;
+}
+
+float ParseCellFloat(std::string_view text) { return ParseCellReal<float>(text); }
+
+double ParseCellDouble(std::string_view text) { return ParseCellReal<double>(text); }
+
+void RefBase::LoadByLine(const RefRow& row, int rowLine) {
+    lineValue = &row;
+    line = rowLine;
+}
+
+const std::string* RefBase::FindCell(std::string_view column) const {
+    if (lineValue != nullptr) {
+        auto it = lineValue->find(column);
+        if (it != lineValue->end()) return &it->second;
+    }
+    ReportCellError(column, "");
+    return nullptr;
+}
+
+void RefBase::ReportCellError(std::string_view column, std::string_view text) const {
+    engine::Log::Error(fmt::format("表\"{0}\"：第{1}行第{2}列数据填写错误: {3}", GetTypeName(), line, column, text));
+}
+
+int RefBase::GetInt(std::string_view column) const {
+    const std::string* cell = FindCell(column);
+    return cell == nullptr ? 0 : ParseCellInt(*cell);
+}
+
+float RefBase::GetFloat(std::string_view column) const {
+    const std::string* cell = FindCell(column);
+    return cell == nullptr ? 0.0f : ParseCellFloat(*cell);
+}
+
+double RefBase::GetDouble(std::string_view column) const {
+    const std::string* cell = FindCell(column);
+    return cell == nullptr ? 0.0 : ParseCellDouble(*cell);
+}
+
+std::string RefBase::GetString(std::string_view column) const {
+    const std::string* cell = FindCell(column);
+    return cell == nullptr ? std::string() : *cell;
+}
+
+bool RefBase::GetBool(std::string_view column) const {
+    const std::string* cell = FindCell(column);
+    if (cell == nullptr || cell->empty()) return false;
+    if (EqualsIgnoreCase(*cell, "true")) return true;
+    if (EqualsIgnoreCase(*cell, "false")) return false;
+    ReportCellError(column, *cell);
+    return false;
+}
+
+}  // namespace warden

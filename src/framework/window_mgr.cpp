@@ -1,0 +1,149 @@
+#include "framework/window_mgr.h"
+
+#include <algorithm>
+
+#include "engine/core/dotnet_format.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "framework/base_window.h"
+#include "framework/local_asset_mgr.h"
+#include "framework/mask_item_view.h"
+#include "framework/ui_root_two_d.h"
+
+namespace warden {
+
+WindowMgr::WindowMgr() = default;
+WindowMgr::~WindowMgr() = default;
+
+BaseWindow* WindowMgr::GetWindow(const std::string& name) {
+    if (auto it = allList.find(name); it != allList.end()) {
+        if (!it->second || !it->second->destroyed()) return it->second;
+        allList.erase(it);  // its object was destroyed from outside: build it again
+    }
+    BaseWindow* window = CreateWindow(name);
+    allList[name] = window;
+    return window;
+}
+
+BaseWindow* WindowMgr::CreateWindow(const std::string& name) {
+    UIRootTwoD* root = UIRootTwoD::EnsureCreated();
+    TemplatePtr tpl = LocalAssetMgr::Instance().Load_UI(name);
+    if (!tpl) {
+        engine::Log::Error(engine::Format("无法获得窗口{0}资源！", name));
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Prefab::Instantiate(tpl, LocalAssetMgr::UiPath(name), nullptr);
+    if (!go) return nullptr;
+    go->setName("Win_" + name);
+    go->SetActive(false);
+    auto* window = go->GetComponent<BaseWindow>();
+    if (!window) {
+        engine::Log::Error("预制上没有挂对应的脚本:" + name);
+        engine::Scene::Destroy(go);
+        return nullptr;
+    }
+    window->SetWindowName(name);
+    window->RunCreationStep();  // already done in Awake unless the template is stored inactive
+    if (root) root->SortWindow(go->transform(), window->windowInfo()->windowType);
+    return window;
+}
+
+void WindowMgr::OpenWindow(const std::string& name) {
+    BaseWindow* window = GetWindow(name);
+    if (!window) {
+        engine::Log::Error("open window fail window is null " + name);
+        return;
+    }
+    if (window->hasOpen) return;
+    WindowInfo& info = *window->windowInfo();
+    if (info.group != 0) CloseGroupWindow(info.group);
+
+    openList.push_back(name);
+    history_.push_back(name);
+    engine::Transform& tr = window->transform();
+    tr.SetAsLastSibling();
+
+    window->hasOpen = true;
+    tr.setLocalPosition(info.openPos);
+    tr.setLocalScale(engine::Vec3::One());
+    if (window->canvasGroup) window->canvasGroup->alpha = 1.f;
+
+    window->OnPreOpen();
+    window->InitMsg();
+    window->gameObject().SetActive(true);
+    window->StartOpenAnimation();
+
+    if (info.mask) {
+        if (window->mask) {
+            window->mask->ClearData();
+            window->mask = nullptr;
+        }
+        window->mask = GetMaskView(tr);
+    }
+}
+
+void WindowMgr::CloseWindow(const std::string& winName) {
+    BaseWindow* window = GetWindow(winName);
+    if (!window) {
+        engine::Log::Error("open window fail window is null " + winName);
+        return;
+    }
+    if (!window->hasOpen) return;
+    std::erase(openList, winName);
+    window->hasOpen = false;
+    window->ClearMsg();
+    window->OnPreClose();
+    window->StartCloseAnimation();
+}
+
+void WindowMgr::CloseGroupWindow(int group) {
+    const std::vector<std::string> open = openList;  // closing edits the list
+    for (const std::string& name : open) {
+        auto it = allList.find(name);
+        if (it == allList.end() || !it->second) continue;
+        BaseWindow* window = it->second;
+        if (window->windowInfo()->group == group) window->CloseWindow();
+    }
+}
+
+MaskItemView* WindowMgr::GetMaskView(engine::Transform& winTR) {
+    MaskItemView* view = nullptr;
+    for (const auto& m : maskItemViewList) {
+        if (m->State == UIMaskState::None) {
+            view = m.get();
+            break;
+        }
+    }
+    if (!view) {
+        constexpr std::string_view kName = "WindowMask";
+        TemplatePtr tpl = LocalAssetMgr::Instance().Load_UIPrefab(kName);
+        if (!tpl) return nullptr;
+        engine::GameObject* go = engine::Prefab::Instantiate(tpl, LocalAssetMgr::UiPrefabPath(kName), winTR.parent());
+        if (!go) return nullptr;
+        maskItemViewList.push_back(std::make_unique<MaskItemView>(go));
+        view = maskItemViewList.back().get();
+    }
+    view->SetData(winTR);
+    return view;
+}
+
+bool WindowMgr::IsOpen(std::string_view name) const {
+    auto it = allList.find(name);
+    return it != allList.end() && it->second && it->second->hasOpen;
+}
+
+void WindowMgr::Forget(const BaseWindow* window) {
+    for (auto it = allList.begin(); it != allList.end();) {
+        if (it->second == window) {
+            std::erase(openList, it->first);
+            it = allList.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace warden

@@ -1,0 +1,69 @@
+#pragma once
+// Creates the windows on first use (from "ui/Win_" + class name), opens and closes them,
+// closes whole groups, and hands out the dimming masks behind modal windows. Windows are
+// hidden, never destroyed, when closed.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/type_name.h"
+#include "framework/singleton.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace warden {
+
+class BaseWindow;
+class MaskItemView;
+
+class WindowMgr : public Singleton<WindowMgr> {
+public:
+    // Every window created since start; a name whose template failed maps to nullptr and is
+    // never loaded again.
+    std::map<std::string, BaseWindow*, std::less<>> allList;
+    // The open windows, in the order they were opened.
+    std::vector<std::string> openList;
+    // Every mask created so far, free or in use.
+    std::vector<std::unique_ptr<MaskItemView>> maskItemViewList;
+
+    template <typename T>
+    void OpenWindow() {
+        OpenWindow(engine::TypeName<T>());
+    }
+    void OpenWindow(const std::string& name);
+    template <typename T>
+    void CloseWindow() {
+        CloseWindow(engine::TypeName<T>());
+    }
+    void CloseWindow(const std::string& winName);
+    // Closes every open window of that group (0 included).
+    void CloseGroupWindow(int group);
+    // The window of that name, created hidden on first request; nullptr when it cannot be.
+    BaseWindow* GetWindow(const std::string& name);
+    // A free mask (created when none is free) placed directly behind `winTR`; nullptr when
+    // the mask template is missing.
+    MaskItemView* GetMaskView(engine::Transform& winTR);
+
+    // Whether the window of that name exists and is open (opening counts); creates nothing.
+    bool IsOpen(std::string_view name) const;
+    // Every name in the order it was opened (repeats included).
+    std::vector<std::string> OpenedHistory() const { return history_; }
+
+    // A window object is going away: drop every reference to it.
+    void Forget(const BaseWindow* window);
+
+    ~WindowMgr() override;
+
+private:
+    friend class Singleton<WindowMgr>;
+    WindowMgr();
+    BaseWindow* CreateWindow(const std::string& name);
+
+    std::vector<std::string> history_;
+};
+
+}  // namespace warden
