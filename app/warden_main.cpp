@@ -1,1 +1,117 @@
-int main() { return 0; }
+// warden: the game. In a window by default; --headless runs without one (tests,
+// screenshots, reports), taking fixed frames of 1/60 s as fast as the machine allows.
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/application.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/headless_host.h"
+#include "engine/platform/sdl/desktop_host.h"
+#include "engine/prefs/save_path.h"
+#include "engine/prefs/sqlite_prefs_store.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "framework/game_boot.h"
+#include "framework/local_save.h"
+#include "framework/run_report.h"
+#include "framework/window_mgr.h"
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Args {
+    std::string save;
+    bool headless = false;
+    std::int64_t frames = -1;
+    double seconds = -1.0;
+    std::string screenshot;
+    std::optional<std::uint64_t> seed;
+    double adSeconds = 3.0;
+    std::string report;
+};
+
+void FinishRun(const Args& args) {
+    warden::LocalSave::Commit();
+    if (!args.report.empty()) warden::RunReport::Write(args.report);
+}
+
+int RunHeadless(const Args& args) {
+    engine::HeadlessHost host;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    if (!args.screenshot.empty()) {
+        renderer = engine::SdlRenderer::Offscreen(540, 960);
+        if (!renderer) engine::Log::Error("offscreen renderer could not be created; no screenshot will be written");
+        host.SetRenderer(renderer.get());
+    }
+    // A real platform reports focus once at start, before the game has loaded.
+    host.SendFocus(true);
+    if (args.frames >= 0)
+        host.RunFrames(args.frames);
+    else if (args.seconds >= 0)
+        host.RunSeconds(args.seconds);
+    else
+        host.RunSeconds(5.0);
+    host.SendQuit();
+    int rc = 0;
+    if (!args.screenshot.empty()) {
+        if (!host.Capture(args.screenshot)) {
+            engine::Log::Error("screenshot " + args.screenshot + " could not be written");
+            rc = 1;
+        }
+    }
+    FinishRun(args);
+    return rc;
+}
+
+int RunDesktop(const Args& args) {
+    engine::DesktopHost::Options options;
+    options.maxSeconds = args.seconds;
+    options.maxFrames = args.frames;
+    auto host = engine::DesktopHost::Create(options);
+    if (!host) {
+        engine::Log::Error("the game window could not be opened; try --headless");
+        return 1;
+    }
+    host->Run();
+    int rc = 0;
+    if (!args.screenshot.empty() && !host->SaveScreenshot(args.screenshot)) rc = 1;
+    FinishRun(args);
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    CLI::App app{"Warden: an idle prison-management game"};
+    app.add_option("--save", args.save, "Save file (default: $XDG_DATA_HOME/warden/save.db)");
+    app.add_flag("--headless", args.headless, "Run without a window");
+    app.add_option("--frames", args.frames, "End after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", args.seconds, "End after S seconds of game time")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", args.screenshot, "Write a PNG of the last frame");
+    app.add_option("--seed", args.seed, "Seed of the random generator");
+    app.add_option("--ad-seconds", args.adSeconds, "Length of the local rewarded advertisement")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--report", args.report, "Write a JSON summary of the run when it ends");
+    CLI11_PARSE(app, argc, argv);
+
+    if (args.seed) engine::Random::Seed(*args.seed);
+    const std::string savePath = args.save.empty() ? engine::DefaultSavePath() : args.save;
+    engine::Log::Info("save file: " + savePath);
+
+    warden::GameBootOptions boot;
+    boot.store = engine::SqlitePrefsStore::Open(savePath);
+    warden::GameBoot::Start(std::move(boot));
+    engine::FrameLoop::Hooks().commit = [] { warden::LocalSave::Commit(); };
+
+    const int rc = args.headless ? RunHeadless(args) : RunDesktop(args);
+    engine::FrameLoop::Hooks().commit = nullptr;
+    warden::GameBoot::Shutdown();
+    warden::LocalSave::SetStore(nullptr);
+    SDL_Quit();
+    return rc;
+}

@@ -34,7 +34,10 @@ public:
     float normalizedTime() const;
 
     void Load(const nlohmann::json& fields) override;
+    void CopyFrom(const Component& other) override;
     void Update() override;
+    // Every enabling (a figure shown again, taken from the pool) starts from the default
+    // state with the parameters cleared, as Restart does.
     void OnEnable() override;
 
 private:
@@ -51,7 +54,10 @@ private:
         bool boolValue = true;
     };
     void Enter(const std::string& state);
+    // Fires the transitions whose conditions hold, following chains.
     void Evaluate();
+    // Fires the first transition whose condition holds; false when none does.
+    bool FireOne();
 
     std::string default_;
     std::string state_;

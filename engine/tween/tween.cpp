@@ -193,6 +193,7 @@ void TweenRunner::Tick(float scaledDt, float unscaledDt) {
     ticking_ = false;
     std::erase_if(tweens_, [](const TweenPtr& t) { return !t->active || t->inSequence; });
     if (!adding_.empty()) {
+        std::erase_if(adding_, [](const TweenPtr& t) { return !t->active; });  // killed in the same tick
         tweens_.insert(tweens_.end(), std::make_move_iterator(adding_.begin()), std::make_move_iterator(adding_.end()));
         adding_.clear();
     }

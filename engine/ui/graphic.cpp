@@ -64,7 +64,7 @@ void Image::Load(const nlohmann::json& f) {
             Log::Error("Image on " + gameObject().name() + ": sprite \"" + name + "\" not found (Atlas/" + name +
                        ".png); drawing a plain rectangle");
     }
-    type = EnumField(f, "type", type, kImageTypes);
+    type = EnumField(f, "imageType", type, kImageTypes);
     fillMethod = EnumField(f, "fillMethod", fillMethod, kFillMethods);
     fillAmount = Clamp01(Float(f, "fillAmount", fillAmount));
     preserveAspect = Bool(f, "preserveAspect", preserveAspect);

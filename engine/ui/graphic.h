@@ -36,8 +36,8 @@ public:
     // The sprite "atlas/name" (file Atlas/<atlas>/<name>.png), or nullptr when missing.
     static const Sprite* FindSprite(std::string_view atlasAndName);
 
-    // Fields: "sprite": "UI/btnCost" (atlas/name under Atlas/), "color", "type"
-    // ("Simple"|"Sliced"|"Filled"), "fillMethod" ("Horizontal"|"Vertical"|"Radial360"),
+    // Fields: "sprite": "UI/btnCost" (atlas/name under Atlas/), "color", "imageType"
+    // ("Simple"|"Sliced"|"Filled"; "type" names the component itself), "fillMethod" ("Horizontal"|"Vertical"|"Radial360"),
     // "fillAmount", "preserveAspect", "raycastTarget", "border" ([l, b, r, t] or one number),
     // "cornerRadius". Horizontal fills grow from the left, vertical from the bottom, radial
     // ones clockwise from the top.

@@ -1,18 +1,23 @@
 #pragma once
-// Pointer input for the user interface: hit tests the screen-space canvases (top-most
-// drawn widget first), sends taps to buttons, drags to scroll views, and passes what the
-// interface does not take to the scene (pickers and camera drags).
+// Pointer input for the user interface: hit tests the canvases (top-most drawn widget
+// first: screen-space canvases above world-space ones, higher sorting orders above lower,
+// later siblings above earlier ones), sends taps to buttons, drags and the wheel to scroll
+// views, and passes what the interface does not take to the scene (pickers and camera
+// drags). A press that lands on the interface never becomes a scene tap or drag.
 //
 // Screen coordinates are pixels with the origin at the top-left corner, y down.
 #include "engine/core/math.h"
 #include "engine/ui/rect_transform.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 
 class Button;
+class Canvas;
 class GameObject;
+class ScrollRect;
 
 class UiInput {
 public:
@@ -22,25 +27,37 @@ public:
     Vec2 screenSize() const { return screen_; }
 
     // Rectangle of a widget on the screen in pixels (origin top-left, y down); false when
-    // it is not under an active screen-space canvas.
+    // it is inactive or not under an active canvas (world-space canvases need a main camera).
     bool ScreenRect(const RectTransform& rect, Rect& out) const;
-    // Screen pixel to canvas units of a widget's canvas (origin bottom-left).
+    // Screen pixel to canvas units of the screen-space canvases (origin bottom-left).
     Vec2 ScreenToCanvas(Vec2 px) const;
 
     // The top-most widget that takes taps at this point (a raycast-target graphic whose
     // canvas groups block raycasts), or nullptr.
     GameObject* HitTest(Vec2 px) const;
+    // The button a tap on this object goes to: the nearest enabled Button at or above it
+    // within its canvas, or nullptr.
+    static Button* ButtonFor(GameObject* hit);
+    static ScrollRect* ScrollFor(GameObject* hit);
 
     void PointerDown(Vec2 px);
     void PointerMove(Vec2 px);
     void PointerUp(Vec2 px);
     void Wheel(Vec2 px, float delta);
     bool pointerDown() const { return down_; }
+    bool dragging() const { return dragging_; }
 
     // Taps a button through the same path as a player: press and release at the centre of
     // its screen rectangle. False when the point does not reach the button (hidden,
-    // covered, off screen).
+    // covered, off screen) or the button is not interactable.
     bool Tap(const Button& button);
+
+    // Drops references to a widget that is going away (buttons and scroll views call it
+    // when they are disabled or destroyed).
+    void Forget(const Button* button);
+    void Forget(const ScrollRect* scroll);
+    // Ends any gesture in progress without effects (scene reloads, tests).
+    void Reset();
 
     // Scene side: called when the interface does not take the event.
     std::function<void(Vec2 px)> onSceneTap;
@@ -57,8 +74,10 @@ private:
     bool dragging_ = false;
     Vec2 downPos_{};
     Vec2 lastPos_{};
-    GameObject* pressed_ = nullptr;
+    Button* pressed_ = nullptr;
+    ScrollRect* pressedScroll_ = nullptr;
     bool pressedOnUi_ = false;
+    mutable std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine

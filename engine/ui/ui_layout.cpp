@@ -188,7 +188,6 @@ void Walk(GameObject& go, const UiParts& parts, const UiNode& node, UiVisitor& v
         if (cp.canvas && cp.canvas->enabled()) continue;  // drawn as a canvas of its own
         ArrangeGrid(cp, cp.rect ? cp.rect->Size(node.size) : node.size);
         Walk(*c, cp, UiLayout::ChildNode(node, parts, *c, cp), v);
-        }
     }
     v.Leave(go, parts, node);
 }

@@ -35,19 +35,23 @@ BaseWindow* WindowMgr::CreateWindow(const std::string& name) {
         engine::Log::Error(engine::Format("无法获得窗口{0}资源！", name));
         return nullptr;
     }
-    engine::GameObject* go = engine::Prefab::Instantiate(tpl, LocalAssetMgr::UiPath(name), nullptr);
-    if (!go) return nullptr;
-    go->setName("Win_" + name);
-    go->SetActive(false);
-    auto* window = go->GetComponent<BaseWindow>();
+    std::unique_ptr<engine::GameObject> built = engine::Prefab::Build(tpl, LocalAssetMgr::UiPath(name));
+    if (!built) return nullptr;
+    built->setName("Win_" + name);
+    auto* window = built->GetComponent<BaseWindow>();
     if (!window) {
         engine::Log::Error("预制上没有挂对应的脚本:" + name);
-        engine::Scene::Destroy(go);
         return nullptr;
     }
+    // Named before it wakes, so InitCtrl and the backdrop already know which window this is.
     window->SetWindowName(name);
-    window->RunCreationStep();  // already done in Awake unless the template is stored inactive
-    if (root) root->SortWindow(go->transform(), window->windowInfo()->windowType);
+    // Straight onto its layer (a type outside the four layers stays at the scene root);
+    // waking there runs the creation step, then the window is hidden until opened.
+    engine::Canvas* layer = root ? root->CanvasOf(window->windowInfo()->windowType) : nullptr;
+    engine::GameObject* go =
+        engine::Scene::Current().Attach(std::move(built), layer ? &layer->transform() : nullptr, false);
+    go->SetActive(false);
+    window->RunCreationStep();  // a template stored inactive has not woken
     return window;
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// Drawing primitives over one SDL renderer and its texture caches, shared by the scene
+// and widget passes. Colours and alphas are 0..1; rectangles are screen pixels.
+#include "engine/core/math.h"
+#include "engine/render/sdl/shape_textures.h"
+#include "engine/render/sdl/sprite_textures.h"
+#include "engine/render/sdl/text_textures.h"
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SpriteTextures& sprites() { return sprites_; }
+    ShapeTextures& shapes() { return shapes_; }
+    TextTextures& texts() { return texts_; }
+
+    // Plain rectangle (blended only when translucent).
+    void FillRect(const SDL_FRect& dst, Color color, float alpha);
+    // Rounded rectangle or ellipse from the baked-shape cache, optionally turned.
+    void FillShape(BakedShape shape, const SDL_FRect& dst, float radiusPx, Color color, float alpha,
+                   double angle = 0.0);
+    // A texture with optional source rect; tinted only when the colour is not white.
+    void DrawTexture(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Color color, float alpha,
+                     double angle = 0.0, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // A pie of the rect, clockwise from the top, `amount` of a full turn; textured when
+    // `tex` is given (its `src` region spread over the rect).
+    void FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int texH, const SDL_FRect& dst, float amount,
+                    Color color, float alpha);
+
+    // Clip to a screen rect (nullptr: none); repeated identical calls cost nothing.
+    void SetClip(const SDL_Rect* clip);
+
+    void BeginFrame();
+
+private:
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    ShapeTextures shapes_;
+    TextTextures texts_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    SDL_Vertex fan_[24];
+};
+
+inline bool IsWhite(Color c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
+inline Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f); }
+
+}  // namespace engine::sdl

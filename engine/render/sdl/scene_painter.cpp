@@ -1,0 +1,56 @@
+#include "engine/render/sdl/scene_painter.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/figure_pose.h"
+#include "engine/scene/game_object.h"
+
+#include <cmath>
+
+namespace engine::sdl {
+
+void PaintScene(Painter& painter, const Camera& camera, Vec2 screen, const std::vector<SceneDrawItem>& items) {
+    const float ppu = camera.PixelsPerUnit(screen);
+    for (const SceneDrawItem& item : items) {
+        SceneGraphic& g = *item.graphic;
+        const float w = g.size.x * std::fabs(item.scale.z) * ppu, h = g.size.y * std::fabs(item.scale.x) * ppu;
+        if (w <= 0.f || h <= 0.f || g.color.a <= 0.f) continue;
+        const Vec2 at = camera.WorldToScreen(item.position, screen);
+        float cx = at.x + (0.5f - g.pivot.x) * w, cy = at.y - (0.5f - g.pivot.y) * h;
+
+        double angle = 0.0;
+        if (const Animator* anim = g.animator()) {
+            const FigurePose pose = PoseFor(anim->currentState(), anim->stateTime());
+            if (pose.angle != 0.f) {
+                // Turn about the figure's own position (its feet), so its parts stay together.
+                const Vec2 root = camera.WorldToScreen(anim->transform().position(), screen);
+                const float rad = pose.angle * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
+                const float dx = cx - root.x, dy = cy - root.y;
+                cx = root.x + c * dx - s * dy;
+                cy = root.y + s * dx + c * dy;
+                angle = pose.angle;
+            }
+            cy -= pose.lift * ppu;
+        }
+        const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+        const float reach = std::max(w, h);
+        if (dst.x > screen.x + reach || dst.y > screen.y + reach || dst.x + dst.w < -reach || dst.y + dst.h < -reach)
+            continue;
+
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&g)) {
+            if (!sprite->sprite) continue;
+            SDL_Texture* tex = painter.sprites().Get(*sprite->sprite);
+            const bool flip = sprite->flipX != (item.scale.z < 0.f);
+            painter.DrawTexture(tex, nullptr, dst, g.color, 1.f, angle, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        } else if (const auto* shape = dynamic_cast<const ShapeRenderer*>(&g)) {
+            if (shape->shape == ShapeKind::Ellipse) {
+                painter.FillShape(BakedShape::Ellipse, dst, 0.f, g.color, 1.f, angle);
+            } else if (shape->cornerRadius * ppu >= 0.5f || angle != 0.0) {
+                painter.FillShape(BakedShape::RoundedRect, dst, shape->cornerRadius * ppu, g.color, 1.f, angle);
+            } else {
+                painter.FillRect(dst, g.color, 1.f);
+            }
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,165 @@
+#include "engine/render/sdl/ui_painter.h"
+
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+SDL_FRect ToF(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+bool OffScreen(const SDL_FRect& r, Vec2 screen) {
+    return r.x > screen.x || r.y > screen.y || r.x + r.w < 0.f || r.y + r.h < 0.f;
+}
+
+// Column (0 left, 1 centre, 2 right) and row (0 top, 1 middle, 2 bottom) of an anchor.
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+bool UiPainter::Enter(GameObject& /*go*/, const UiParts& parts, const UiNode& node) {
+    if (node.alpha <= 0.f) return false;  // an invisible group hides everything below it
+    if (node.clipped) {
+        const Rect c = frame_.ToScreen(node.clip);
+        const SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                            static_cast<int>(std::ceil(c.x + c.width) - std::floor(c.x)),
+                            static_cast<int>(std::ceil(c.y + c.height) - std::floor(c.y))};
+        if (clip.w <= 0 || clip.h <= 0) return false;
+        p_.SetClip(&clip);
+    } else {
+        p_.SetClip(nullptr);
+    }
+    const SDL_FRect dst = ToF(frame_.ToScreen(node.rect));
+    if (OffScreen(dst, screen_) || dst.w <= 0.f || dst.h <= 0.f) return true;
+    if (parts.image && parts.image->enabled()) DrawImage(*parts.image, dst, node);
+    if (parts.text && parts.text->enabled()) DrawText(*parts.text, dst, node);
+    return true;
+}
+
+void UiPainter::DrawImage(const Image& img, const SDL_FRect& rect, const UiNode& node) {
+    const float fill = Clamp01(img.fillAmount);
+    const bool filled = img.type == ImageType::Filled;
+    if (filled && fill <= 0.f) return;
+    SDL_Texture* tex = img.sprite ? p_.sprites().Get(*img.sprite) : nullptr;
+    SDL_FRect dst = rect;
+
+    if (tex) {
+        const int tw = img.sprite->width, th = img.sprite->height;
+        if (img.preserveAspect && tw > 0 && th > 0) {
+            const float s = std::min(dst.w / static_cast<float>(tw), dst.h / static_cast<float>(th));
+            const float w = static_cast<float>(tw) * s, h = static_cast<float>(th) * s;
+            dst = {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
+        }
+        if (img.type == ImageType::Sliced) {
+            DrawSliced(tex, img, dst, node);
+            return;
+        }
+        if (!filled || fill >= 1.f) {
+            p_.DrawTexture(tex, nullptr, dst, img.color, node.alpha);
+            return;
+        }
+        SDL_Rect src{0, 0, tw, th};
+        switch (img.fillMethod) {
+            case FillMethod::Horizontal:
+                src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill)));
+                dst.w *= fill;
+                break;
+            case FillMethod::Vertical:
+                src.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * fill)));
+                src.y = th - src.h;
+                dst.y += dst.h * (1.f - fill);
+                dst.h *= fill;
+                break;
+            case FillMethod::Radial360:
+                p_.FillRadial(tex, src, tw, th, dst, fill, img.color, node.alpha);
+                return;
+        }
+        p_.DrawTexture(tex, &src, dst, img.color, node.alpha);
+        return;
+    }
+
+    // No sprite: a plain rectangle, rounded when asked.
+    if (filled && fill < 1.f) {
+        if (img.fillMethod == FillMethod::Radial360) {
+            p_.FillRadial(nullptr, {}, 1, 1, dst, fill, img.color, node.alpha);
+            return;
+        }
+        if (img.fillMethod == FillMethod::Horizontal) {
+            dst.w *= fill;
+        } else {
+            dst.y += dst.h * (1.f - fill);
+            dst.h *= fill;
+        }
+    }
+    const float radius = img.cornerRadius * frame_.scale.y * std::fabs(node.scale.y);
+    if (radius >= 0.5f)
+        p_.FillShape(BakedShape::RoundedRect, dst, radius, img.color, node.alpha);
+    else
+        p_.FillRect(dst, img.color, node.alpha);
+}
+
+void UiPainter::DrawSliced(SDL_Texture* tex, const Image& img, const SDL_FRect& dst, const UiNode& node) {
+    const int tw = img.sprite->width, th = img.sprite->height;
+    // Borders in sprite pixels: left, bottom, right, top.
+    const int l = std::clamp(static_cast<int>(img.border[0]), 0, tw), b = std::clamp(static_cast<int>(img.border[1]), 0, th);
+    const int r = std::clamp(static_cast<int>(img.border[2]), 0, tw - l), t = std::clamp(static_cast<int>(img.border[3]), 0, th - b);
+    // One sprite pixel is one canvas unit.
+    const float sx = frame_.scale.x * std::fabs(node.scale.x), sy = frame_.scale.y * std::fabs(node.scale.y);
+    float dl = static_cast<float>(l) * sx, dr = static_cast<float>(r) * sx;
+    float dt = static_cast<float>(t) * sy, db = static_cast<float>(b) * sy;
+    if (dl + dr > dst.w && dl + dr > 0.f) {
+        const float k = dst.w / (dl + dr);
+        dl *= k;
+        dr *= k;
+    }
+    if (dt + db > dst.h && dt + db > 0.f) {
+        const float k = dst.h / (dt + db);
+        dt *= k;
+        db *= k;
+    }
+    const int sxs[4] = {0, l, tw - r, tw};
+    const int sys[4] = {0, t, th - b, th};
+    const float dxs[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    const float dys[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
+            const SDL_FRect d{dxs[col], dys[row], dxs[col + 1] - dxs[col], dys[row + 1] - dys[row]};
+            if (src.w <= 0 || src.h <= 0 || d.w <= 0.f || d.h <= 0.f) continue;
+            p_.DrawTexture(tex, &src, d, img.color, node.alpha);
+        }
+    }
+}
+
+void UiPainter::DrawText(const Text& text, const SDL_FRect& dst, const UiNode& node) {
+    if (text.text.empty()) return;
+    const float scale = frame_.scale.y * std::fabs(node.scale.y);
+    TextStyle style;
+    style.px = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+    if (style.px < 1) return;
+    style.bold = text.bold;
+    style.color = text.color;
+    style.outline = text.outlineColor;
+    if (text.outlineWidth > 0.f && text.outlineColor.a > 0.f)
+        style.outlinePx = std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale)));
+    style.wrapWidth = text.wrap ? std::max(1, static_cast<int>(dst.w)) : 0;
+    style.align = Column(text.alignment);
+    if (text.bestFit) {
+        style.fitWidth = std::max(1, static_cast<int>(dst.w));
+        style.fitHeight = std::max(1, static_cast<int>(dst.h));
+    }
+    const TextTexture* tex = p_.texts().Get(text.text, style);
+    if (!tex) return;
+    const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+    const int col = Column(text.alignment), row = Row(text.alignment);
+    const float x = col == 0 ? dst.x : col == 1 ? dst.x + (dst.w - w) * 0.5f : dst.x + dst.w - w;
+    const float y = row == 0 ? dst.y : row == 1 ? dst.y + (dst.h - h) * 0.5f : dst.y + dst.h - h;
+    // Whole pixels keep the glyphs crisp.
+    const SDL_FRect at{std::round(x), std::round(y), w, h};
+    p_.DrawTexture(tex->texture, nullptr, at, Color::White(), Clamp01(text.color.a) * node.alpha);
+}
+
+}  // namespace engine::sdl
