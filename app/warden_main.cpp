@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
-#include "engine/platform/frame_loop.h"
 #include "engine/platform/headless_host.h"
 #include "engine/platform/sdl/desktop_host.h"
 #include "engine/prefs/save_path.h"
@@ -12,7 +11,6 @@
 #include "framework/game_boot.h"
 #include "framework/local_save.h"
 #include "framework/run_report.h"
-#include "framework/window_mgr.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -106,10 +104,8 @@ int main(int argc, char** argv) {
     warden::GameBootOptions boot;
     boot.store = engine::SqlitePrefsStore::Open(savePath);
     warden::GameBoot::Start(std::move(boot));
-    engine::FrameLoop::Hooks().commit = [] { warden::LocalSave::Commit(); };
 
     const int rc = args.headless ? RunHeadless(args) : RunDesktop(args);
-    engine::FrameLoop::Hooks().commit = nullptr;
     warden::GameBoot::Shutdown();
     warden::LocalSave::SetStore(nullptr);
     SDL_Quit();

@@ -39,11 +39,15 @@ void GameBoot::Start(GameBootOptions options) {
     LocalSave::SetStore(std::move(options.store));
     RegisterComponents();
     engine::Application::ResetQuitRequest();
+    // Values written during a frame are durable by its end.
+    engine::FrameLoop::Hooks().commit = [] { LocalSave::Commit(); };
     UIRootTwoD::EnsureCreated();
     Launch::Instance();
 }
 
 void GameBoot::Shutdown() {
+    LocalSave::Commit();
+    engine::FrameLoop::Hooks().commit = nullptr;
     SingletonRegistry::DestroyAll();
     engine::Scene::Current().Clear();
     engine::TweenRunner::Instance().KillAll();

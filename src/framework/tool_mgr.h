@@ -11,9 +11,11 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
+#include "framework/singleton.h"
+
 namespace warden {
 
-class ToolMgr {
+class ToolMgr : public Singleton<ToolMgr> {
 public:
     using UnitRowCount = std::function<int()>;
     // The `Part` of the units row with that key, or nullptr when there is no such row

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/particle_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -80,14 +82,20 @@ TEST_F(ParticleMgr, ABurstPlaysAndReturnsToThePoolAfterDurationPlusLifetimeEvenW
     EXPECT_EQ(cap.Count(engine::LogLevel::Warning), 0) << "returned once";
 }
 
-TEST_F(ParticleMgr, InterfaceBurstsTakeTheAnchoredPosition) {
+TEST_F(ParticleMgr, InterfaceBurstsOfEveryShippedTypeTakeTheAnchoredPosition) {
     GameObject* panel = engine::Scene::Current().CreateObject("Panel");
     auto* rect = panel->AddComponent<engine::RectTransform>();
-    GameObject* go = Mgr().CreateParticle(ParticleType::Click, engine::Vec2{30.f, -40.f}, rect);
-    ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->transform().parent(), &panel->transform());
-    EXPECT_FLOAT_EQ(go->transform().localPosition().x, 30.f);
-    EXPECT_FLOAT_EQ(go->transform().localPosition().y, -40.f);
+    engine::LogCapture cap;
+    for (ParticleType type : {ParticleType::Click, ParticleType::Upgrade, ParticleType::FX_getCoin2}) {
+        GameObject* go = Mgr().CreateParticle(type, engine::Vec2{30.f, -40.f}, rect);
+        ASSERT_NE(go, nullptr) << EnumName(type);
+        EXPECT_EQ(go->name(), std::string(EnumName(type)) + "(Clone)");
+        EXPECT_EQ(go->transform().parent(), &panel->transform());
+        EXPECT_FLOAT_EQ(go->transform().localPosition().x, 30.f);
+        EXPECT_FLOAT_EQ(go->transform().localPosition().y, -40.f);
+        EXPECT_GT(LifeOf(go), 0.f);
+    }
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

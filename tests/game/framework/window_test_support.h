@@ -35,11 +35,8 @@ public:
     void ClearMsg() override { Record("ClearMsg"); }
 
 private:
-    void Record(const char* hook) {
-        // Before the manager names it, a window is known by its object's name.
-        const std::string& who = this->windowName().empty() ? this->gameObject().name() : this->windowName();
-        HookLog().push_back(who + ":" + hook);
-    }
+    // The manager names a window before it wakes, so even InitCtrl knows its name.
+    void Record(const char* hook) { HookLog().push_back(this->windowName() + ":" + hook); }
 };
 
 // The window behind the test templates "ui/Win_Probe*" (opened by template name).

@@ -1,0 +1,96 @@
+// Runs the real `warden` executable headless, as a player's script or CI would.
+#include "engine/assets/asset_store.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WardenCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("warden-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs warden with no display at all; returns its exit status.
+    int Run(const std::string& args) {
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(WARDEN_BINARY) +
+                                "' " + args + " > '" + (dir / "log.txt").string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    nlohmann::json Report(const fs::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    std::string Log() {
+        std::ifstream in(dir / "log.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path dir;
+};
+
+TEST_F(WardenCli, HeadlessRunWritesScreenshotAndReport) {
+    const fs::path png = dir / "out.png", report = dir / "r.json", save = dir / "save.db";
+    ASSERT_EQ(Run("--headless --seconds 2 --screenshot '" + png.string() + "' --report '" + report.string() +
+                  "' --save '" + save.string() + "'"),
+              0)
+        << Log();
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::ReadPngSize(png.string(), w, h));
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    const auto r = Report(report);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_NEAR(r["game_seconds"].get<double>(), 2.0, 0.02);
+    EXPECT_EQ(r["windows_opened"], nlohmann::json::array({"LoadingWindow", "MainWindow"}));
+    EXPECT_EQ(r["errors"].get<int>(), 0) << Log();
+    EXPECT_TRUE(fs::exists(save));  // the quit path saved the leaving moment
+}
+
+TEST_F(WardenCli, FramesEndTheRunAfterThatManyFixedSteps) {
+    const fs::path report = dir / "r.json";
+    ASSERT_EQ(Run("--headless --frames 30 --report '" + report.string() + "' --save '" + (dir / "s.db").string() + "'"), 0)
+        << Log();
+    EXPECT_NEAR(Report(report)["game_seconds"].get<double>(), 0.5, 1e-3);
+}
+
+TEST_F(WardenCli, DamagedSaveIsMovedAsideAndTheGameStartsFresh) {
+    const fs::path save = dir / "save.db";
+    {
+        std::ofstream out(save, std::ios::binary);
+        out << "this is not a save file, but the player's bytes must survive";
+    }
+    ASSERT_EQ(Run("--headless --frames 5 --save '" + save.string() + "'"), 0) << Log();
+    bool aside = false;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().rfind("save.db.damaged-", 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        aside = bytes == "this is not a save file, but the player's bytes must survive";
+    }
+    EXPECT_TRUE(aside) << Log();
+    EXPECT_NE(Log().find("moved it to"), std::string::npos);
+}
+
+TEST_F(WardenCli, BadOptionsAreRejectedWithAMessage) {
+    EXPECT_NE(Run("--frames -3"), 0);
+    EXPECT_NE(Log().find("--frames"), std::string::npos);
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_NE(Log().find("--screenshot"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The SDL renderer drawing offscreen: what lands on which pixels, read back from the PNG
+// it saves.
+#include "engine/render/sdl/sdl_renderer.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SdlRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        engine::Scene::Current().Clear();
+        dir_ = fs::temp_directory_path() / ("warden-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "Atlas/Test");
+        // A 20x20 sprite: red, with a blue right half (shows which part a fill keeps).
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_Rect half{10, 0, 10, 20};
+        SDL_FillRect(s, &half, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / "Atlas/Test/redblue.png").c_str()), 0);
+        SDL_FreeSurface(s);
+        savedRoots_ = engine::AssetStore::Instance().Roots();
+        engine::AssetStore::Instance().SetRoots({dir_.string(), WARDEN_ASSET_DIR});
+
+        renderer_ = engine::SdlRenderer::Offscreen(540, 960);
+        ASSERT_NE(renderer_, nullptr);
+        renderer_->SetClearColor(Color::Black());
+        canvas_ = engine::Scene::Current().CreateObject("Canvas");
+        canvas_->AddComponent<engine::Canvas>();
+    }
+    void TearDown() override {
+        renderer_.reset();
+        engine::Scene::Current().Clear();
+        engine::AssetStore::Instance().SetRoots(savedRoots_);
+        if (shot_) SDL_FreeSurface(shot_);
+        fs::remove_all(dir_);
+    }
+
+    // A widget at canvas rect (x, y, w, h), origin bottom-left of the 1080x1920 canvas
+    // (2 canvas units per pixel).
+    GameObject* Widget(GameObject& parent, float x, float y, float w, float h) {
+        GameObject* go = engine::Scene::Current().CreateObject("w", &parent.transform());
+        auto* r = go->AddComponent<engine::RectTransform>();
+        r->anchorMin = r->anchorMax = {0.f, 0.f};
+        r->pivot = {0.f, 0.f};
+        r->sizeDelta = {w, h};
+        r->setAnchoredPosition({x, y});
+        return go;
+    }
+    engine::Image* Img(GameObject& parent, float x, float y, float w, float h, Color c = Color::White()) {
+        auto* img = Widget(parent, x, y, w, h)->AddComponent<engine::Image>();
+        img->color = c;
+        return img;
+    }
+
+    // Renders, saves, reloads the PNG and keeps it for Pixel().
+    void Shoot() {
+        const std::string file = (dir_ / "shot.png").string();
+        renderer_->Render();
+        ASSERT_TRUE(renderer_->SavePng(file));
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr);
+        if (shot_) SDL_FreeSurface(shot_);
+        shot_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    // The pixel at canvas point (cx, cy).
+    Rgb Pixel(float cx, float cy) const {
+        const int x = static_cast<int>(cx * 0.5f), y = static_cast<int>(960.f - cy * 0.5f);
+        const auto* row = static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch;
+        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+    }
+    // Brightest green channel in a canvas rect (finds glyphs).
+    int MaxBrightness(float x0, float y0, float x1, float y1) const {
+        int best = 0;
+        for (float y = y0; y < y1; y += 2.f)
+            for (float x = x0; x < x1; x += 2.f) best = std::max(best, Pixel(x, y).g);
+        return best;
+    }
+
+    fs::path dir_;
+    std::vector<std::string> savedRoots_;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    GameObject* canvas_ = nullptr;
+    SDL_Surface* shot_ = nullptr;
+};
+
+#define EXPECT_RGB(px, R, G, B)                 \
+    do {                                        \
+        const Rgb got_ = (px);                  \
+        EXPECT_NEAR(got_.r, R, 3) << "red";     \
+        EXPECT_NEAR(got_.g, G, 3) << "green";   \
+        EXPECT_NEAR(got_.b, B, 3) << "blue";    \
+    } while (0)
+
+TEST_F(SdlRendererTest, DrawsImagesFillsAndTextIntoTheSavedPng) {
+    engine::Image* sprite = Img(*canvas_, 100, 1500, 200, 200);
+    sprite->sprite = engine::Image::FindSprite("Test/redblue");
+    ASSERT_NE(sprite->sprite, nullptr);
+
+    engine::Image* cut = Img(*canvas_, 400, 1500, 200, 200);  // the sprite, filled to its left half
+    cut->sprite = sprite->sprite;
+    cut->type = engine::ImageType::Filled;
+    cut->fillAmount = 0.5f;
+
+    engine::Image* bar = Img(*canvas_, 100, 1200, 400, 100, Color(0.f, 1.f, 0.f));  // a plain bar, 25% full
+    bar->type = engine::ImageType::Filled;
+    bar->fillAmount = 0.25f;
+
+    GameObject* label = Widget(*canvas_, 100, 800, 600, 200);
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "888";
+    text->bold = true;
+    text->fontSize = 120;
+    text->alignment = engine::TextAnchor::MiddleLeft;
+
+    Shoot();
+    EXPECT_EQ(shot_->w, 540);
+    EXPECT_EQ(shot_->h, 960);
+    EXPECT_RGB(Pixel(150, 1600), 255, 0, 0);
+    EXPECT_RGB(Pixel(250, 1600), 0, 0, 255);
+    EXPECT_RGB(Pixel(450, 1600), 255, 0, 0);
+    EXPECT_RGB(Pixel(550, 1600), 0, 0, 0);  // cut off by the fill
+    EXPECT_RGB(Pixel(150, 1250), 0, 255, 0);
+    EXPECT_RGB(Pixel(250, 1250), 0, 0, 0);
+    EXPECT_GT(MaxBrightness(100, 850, 400, 950), 240);  // white glyphs on the left of the label
+    EXPECT_EQ(MaxBrightness(500, 850, 700, 950), 0);    // and nothing on its right
+    EXPECT_RGB(Pixel(900, 100), 0, 0, 0);
+}
+
+TEST_F(SdlRendererTest, GroupAlphaBlendsAndScrollViewsClip) {
+    GameObject* group = Widget(*canvas_, 0, 0, 1080, 1920);
+    group->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    Img(*group, 100, 1500, 200, 200, Color(1.f, 1.f, 1.f));
+    engine::Image* rounded = Img(*canvas_, 400, 1500, 200, 200, Color(1.f, 1.f, 0.f));
+    rounded->cornerRadius = 60.f;
+
+    // A 200x200 viewport whose 200x600 content sticks out below it.
+    engine::Image* view = Img(*canvas_, 100, 900, 200, 200, Color(0.f, 0.f, 1.f));
+    view->gameObject().AddComponent<engine::ScrollRect>();
+    GameObject* content = Widget(view->gameObject(), 0, -400, 200, 600);
+    content->setName("Content");
+    Img(*content, 0, 0, 200, 600, Color(1.f, 0.f, 0.f));
+
+    Shoot();
+    EXPECT_RGB(Pixel(200, 1600), 128, 128, 128);
+    EXPECT_RGB(Pixel(500, 1600), 255, 255, 0);
+    EXPECT_RGB(Pixel(404, 1504), 0, 0, 0);  // outside the rounded corner
+    EXPECT_RGB(Pixel(200, 1000), 255, 0, 0);
+    EXPECT_RGB(Pixel(200, 800), 0, 0, 0);  // the content below the viewport is clipped
+}
+
+TEST_F(SdlRendererTest, SceneShapesDrawUnderTheCanvasesThroughTheCamera) {
+    GameObject* camGo = engine::Scene::Current().CreateObject("Camera");
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographicSize = 9.6f;  // 50 px per unit
+    cam->backgroundColor = Color(0.f, 0.f, 0.2f);
+    GameObject* floor = engine::Scene::Current().CreateObject("Floor");
+    floor->transform().setLocalPosition({-2.f, 0.f, 0.f});  // 2 units below the middle
+    auto* shape = floor->AddComponent<engine::ShapeRenderer>();
+    shape->size = {4.f, 2.f};
+    shape->color = Color(0.f, 1.f, 0.f);
+    shape->sortingOrder = 1;
+    GameObject* back = engine::Scene::Current().CreateObject("Back");
+    auto* wall = back->AddComponent<engine::ShapeRenderer>();
+    wall->size = {10.f, 10.f};
+    wall->color = Color(1.f, 0.f, 0.f);
+    // A panel of the interface over the middle of the scene.
+    Img(*canvas_, 440, 860, 200, 200, Color(1.f, 1.f, 1.f));
+
+    Shoot();
+    EXPECT_RGB(Pixel(540, 960 - 200), 0, 255, 0);  // floor above the wall (higher order)
+    EXPECT_RGB(Pixel(540 + 300, 960 - 200), 255, 0, 0);
+    EXPECT_RGB(Pixel(540, 960), 255, 255, 255);
+    EXPECT_RGB(Pixel(20, 20), 0, 0, 51);
+}
+
+TEST_F(SdlRendererTest, ChangingTextKeepsTheLabelCacheBounded) {
+    GameObject* label = Widget(*canvas_, 0, 0, 600, 100);
+    auto* text = label->AddComponent<engine::Text>();
+    text->outlineColor = Color::Black();
+    text->outlineWidth = 3.f;
+    for (int i = 0; i < 400; ++i) {
+        text->setText(std::to_string(i));
+        renderer_->Render();
+    }
+    EXPECT_GT(renderer_->cachedTexts(), 0u);
+    EXPECT_LE(renderer_->cachedTexts(), 256u);
+}
+
+}  // namespace
