@@ -26,9 +26,8 @@ void Painter::FillShape(BakedShape shape, const SDL_FRect& dst, float radiusPx, 
     const float a = Clamp01(color.a * alpha);
     if (a <= 0.f) return;
     const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-    SDL_Texture* t = shapes_.Get(shape, w, h, static_cast<int>(std::lround(radiusPx)), color);
+    SDL_Texture* t = shapes_.Get(shape, w, h, static_cast<int>(std::lround(radiusPx)), color, alpha);
     if (!t) return;
-    SDL_SetTextureAlphaMod(t, ToByte(a));
     const SDL_FRect snapped{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     if (angle != 0.0)
         SDL_RenderCopyExF(renderer_, t, nullptr, &snapped, angle, nullptr, SDL_FLIP_NONE);

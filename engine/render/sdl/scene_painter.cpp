@@ -1,12 +1,60 @@
 #include "engine/render/sdl/scene_painter.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/render/figure_pose.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace engine::sdl {
+namespace {
+
+void CollectIn(const GameObject& go, std::vector<const ParticleSystem*>& out) {
+    for (const auto& c : go.components()) {
+        const Component& comp = *c;
+        if (typeid(comp) == typeid(ParticleSystem) && comp.isActiveAndEnabled())
+            out.push_back(static_cast<const ParticleSystem*>(&comp));
+    }
+    for (int i = 0; i < go.childCount(); ++i) {
+        const GameObject* child = go.child(i);
+        if (child->activeInHierarchy()) CollectIn(*child, out);
+    }
+}
+
+}  // namespace
+
+void CollectParticleSystems(std::vector<const ParticleSystem*>& out) {
+    out.clear();
+    const Scene& scene = Scene::Current();
+    for (int i = 0; i < scene.rootCount(); ++i) {
+        const GameObject* root = scene.root(i);
+        if (root->activeInHierarchy()) CollectIn(*root, out);
+    }
+}
+
+void PaintParticles(Painter& painter, const Camera& camera, Vec2 screen,
+                    const std::vector<const ParticleSystem*>& systems) {
+    const float ppu = camera.PixelsPerUnit(screen);
+    for (const ParticleSystem* system : systems) {
+        const Transform& t = system->transform();
+        const float scale = std::fabs(t.lossyScale().x);
+        for (const Particle& p : system->particles()) {
+            const float size = p.size * scale * ppu;
+            const float fade = 1.f - Clamp01(p.normalizedAge());
+            if (size < 0.5f || fade <= 0.f) continue;
+            const Vec2 at = camera.WorldToScreen(t.TransformPoint(p.position), screen);
+            if (at.x < -size || at.y < -size || at.x > screen.x + size || at.y > screen.y + size) continue;
+            // One baked dot per colour, scaled to each particle's size.
+            constexpr int kDot = 32;
+            SDL_Texture* dot = painter.shapes().Get(BakedShape::Ellipse, kDot, kDot, 0, p.color, 1.f);
+            const SDL_FRect dst{at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+            painter.DrawTexture(dot, nullptr, dst, Color::White(), fade);
+        }
+    }
+}
 
 void PaintScene(Painter& painter, const Camera& camera, Vec2 screen, const std::vector<SceneDrawItem>& items) {
     const float ppu = camera.PixelsPerUnit(screen);

@@ -6,8 +6,18 @@
 
 #include <vector>
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace engine::sdl {
 
 void PaintScene(Painter& painter, const Camera& camera, Vec2 screen, const std::vector<SceneDrawItem>& items);
+
+// The active particle systems of the scene, in tree order. `out` is cleared and refilled.
+void CollectParticleSystems(std::vector<const ParticleSystem*>& out);
+// Particles as soft round dots over the scene, fading with age.
+void PaintParticles(Painter& painter, const Camera& camera, Vec2 screen,
+                    const std::vector<const ParticleSystem*>& systems);
 
 }  // namespace engine::sdl

@@ -65,6 +65,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     items_.reserve(512);
     canvases_.reserve(16);
+    particles_.reserve(32);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -106,6 +107,8 @@ void SdlRenderer::DrawFrame() {
     if (camera) {
         SceneGraphic::CollectInDrawOrder(items_);
         sdl::PaintScene(*painter_, *camera, screen, items_);
+        sdl::CollectParticleSystems(particles_);
+        sdl::PaintParticles(*painter_, *camera, screen, particles_);
     }
     // World-space canvases come first in this order, then the screen-space layers.
     Canvas::CollectInDrawOrder(canvases_);

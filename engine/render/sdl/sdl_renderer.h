@@ -13,6 +13,7 @@
 namespace engine {
 
 class Canvas;
+class ParticleSystem;
 
 namespace sdl {
 class Painter;
@@ -57,6 +58,7 @@ private:
     // Reused every frame.
     std::vector<SceneDrawItem> items_;
     std::vector<Canvas*> canvases_;
+    std::vector<const ParticleSystem*> particles_;
 };
 
 }  // namespace engine

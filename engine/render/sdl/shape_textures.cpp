@@ -32,12 +32,15 @@ ShapeTextures::ShapeTextures(SDL_Renderer* renderer, size_t limit)
           if (t) SDL_DestroyTexture(t);
       }) {}
 
-SDL_Texture* ShapeTextures::Get(BakedShape shape, int w, int h, int radius, Color rgb) {
+SDL_Texture* ShapeTextures::Get(BakedShape shape, int w, int h, int radius, Color color, float opacity) {
     if (w <= 0 || h <= 0) return nullptr;
     radius = std::clamp(radius, 0, std::min(w, h) / 2);
-    const Uint8 r = Byte(rgb.r), g = Byte(rgb.g), b = Byte(rgb.b);
+    const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b);
+    const int steps = static_cast<int>(std::lround(Clamp01(color.a * opacity) * 63.f));
+    if (steps == 0) return nullptr;
+    const float alpha = static_cast<float>(steps) / 63.f;
     const std::uint64_t key =
-        KeyHash{}.Add(static_cast<int>(shape)).Add(w).Add(h).Add(radius).Add(r).Add(g).Add(b).value();
+        KeyHash{}.Add(static_cast<int>(shape)).Add(w).Add(h).Add(radius).Add(r).Add(g).Add(b).Add(steps).value();
     if (SDL_Texture** hit = cache_.Find(key)) return *hit;
 
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -48,7 +51,7 @@ SDL_Texture* ShapeTextures::Get(BakedShape shape, int w, int h, int radius, Colo
         for (int x = 0; x < w; ++x) {
             const float c = Coverage(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
                                      static_cast<float>(w), static_cast<float>(h), static_cast<float>(radius));
-            const Uint32 a = static_cast<Uint32>(std::lround(c * 255.f));
+            const Uint32 a = static_cast<Uint32>(std::lround(c * alpha * 255.f));
             row[x] = (a << 24) | (static_cast<Uint32>(r) << 16) | (static_cast<Uint32>(g) << 8) | b;
         }
     }

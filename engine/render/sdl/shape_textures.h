@@ -1,6 +1,7 @@
 #pragma once
-// Anti-aliased rounded rectangles and ellipses baked into textures of their pixel size and
-// colour (tinting a white shape at draw time would be far slower in the software renderer).
+// Anti-aliased rounded rectangles and ellipses baked into textures of their pixel size,
+// colour and opacity (tinting or fading a white shape at draw time would be far slower in
+// the software renderer).
 #include "engine/core/math.h"
 #include "engine/render/sdl/lru_cache.h"
 
@@ -14,9 +15,10 @@ class ShapeTextures {
 public:
     explicit ShapeTextures(SDL_Renderer* renderer, size_t limit = 256);
 
-    // A texture of exactly w x h pixels; the colour's alpha is not baked in (use the
-    // texture alpha modulation). nullptr for empty sizes.
-    SDL_Texture* Get(BakedShape shape, int w, int h, int radius, Color rgb);
+    // A texture of exactly w x h pixels with the colour and opacity baked in (drawing it
+    // needs no modulation, which keeps software blits on their fast path). Opacity is
+    // kept in 64 steps so that a fade reuses a few textures. nullptr for empty sizes.
+    SDL_Texture* Get(BakedShape shape, int w, int h, int radius, Color color, float opacity);
     size_t size() const { return cache_.size(); }
     void Clear() { cache_.Clear(); }
 

@@ -2,7 +2,10 @@
 // it saves.
 #include "engine/render/sdl/sdl_renderer.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_system.h"
 #include "engine/assets/asset_store.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -80,7 +83,7 @@ protected:
 
     // Renders, saves, reloads the PNG and keeps it for Pixel().
     void Shoot() {
-        const std::string file = (dir_ / "shot.png").string();
+        const std::string file = getenv("KEEP_SHOT") ? std::string(getenv("KEEP_SHOT")) : (dir_ / "shot.png").string();
         renderer_->Render();
         ASSERT_TRUE(renderer_->SavePng(file));
         SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -90,8 +93,8 @@ protected:
         SDL_FreeSurface(loaded);
     }
     // The pixel at canvas point (cx, cy).
-    Rgb Pixel(float cx, float cy) const {
-        const int x = static_cast<int>(cx * 0.5f), y = static_cast<int>(960.f - cy * 0.5f);
+    Rgb Pixel(float cx, float cy) const { return ScreenPixel(static_cast<int>(cx * 0.5f), static_cast<int>(960.f - cy * 0.5f)); }
+    Rgb ScreenPixel(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch;
         const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
         return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
@@ -199,6 +202,46 @@ TEST_F(SdlRendererTest, SceneShapesDrawUnderTheCanvasesThroughTheCamera) {
     EXPECT_RGB(Pixel(540 + 300, 960 - 200), 255, 0, 0);
     EXPECT_RGB(Pixel(540, 960), 255, 255, 255);
     EXPECT_RGB(Pixel(20, 20), 0, 0, 51);
+}
+
+TEST_F(SdlRendererTest, FiguresArePosedByTheirAnimatorAndParticlesShow) {
+    auto* cam = engine::Scene::Current().CreateObject("Camera")->AddComponent<engine::Camera>();
+    cam->orthographicSize = 9.6f;  // 50 px per unit; the world origin is the screen centre
+    cam->backgroundColor = Color::Black();
+    GameObject* figure = engine::Scene::Current().CreateObject("Prisoner");
+    auto* animator = figure->AddComponent<engine::Animator>();
+    GameObject* body = engine::Scene::Current().CreateObject("Body", &figure->transform());
+    auto* shape = body->AddComponent<engine::ShapeRenderer>();
+    shape->size = {0.4f, 2.f};  // 20 x 100 px, standing on the figure's feet
+    shape->pivot = {0.5f, 0.f};
+    shape->color = Color(1.f, 0.5f, 0.f);
+
+    Shoot();
+    EXPECT_RGB(ScreenPixel(540, 440), 255, 128, 0);  // upright
+    EXPECT_RGB(ScreenPixel(590, 476), 0, 0, 0);
+
+    animator->Play("Death");
+    engine::Time::BeginFrame(0.5f);
+    animator->Update();
+    engine::Time::Reset();
+    Shoot();
+    EXPECT_RGB(ScreenPixel(540, 440), 0, 0, 0);  // fallen over to the right, lying on the floor
+    EXPECT_RGB(ScreenPixel(590, 476), 255, 128, 0);
+
+    GameObject* sparkGo = engine::Scene::Current().CreateObject("Spark");
+    sparkGo->transform().setLocalPosition({4.f, 0.f, -4.f});  // 200 px up, 200 px left
+    auto* spark = sparkGo->AddComponent<engine::ParticleSystem>();
+    spark->startSpeed = 0.f;
+    spark->startSize = 1.f;
+    spark->startLifetime = 100.f;
+    spark->emissionRate = 0.f;
+    spark->burst = 1;
+    spark->startColor = Color(0.f, 1.f, 0.f);
+    spark->Play();
+    ASSERT_GE(spark->particleCount(), 1);
+    Shoot();
+    EXPECT_RGB(ScreenPixel(340, 280), 0, 255, 0);
+    EXPECT_RGB(ScreenPixel(340, 320), 0, 0, 0);
 }
 
 TEST_F(SdlRendererTest, ChangingTextKeepsTheLabelCacheBounded) {
