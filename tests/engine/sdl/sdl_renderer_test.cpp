@@ -206,7 +206,7 @@ TEST_F(SdlRendererTest, SceneShapesDrawUnderTheCanvasesThroughTheCamera) {
 
 TEST_F(SdlRendererTest, FiguresArePosedByTheirAnimatorAndParticlesShow) {
     auto* cam = engine::Scene::Current().CreateObject("Camera")->AddComponent<engine::Camera>();
-    cam->orthographicSize = 9.6f;  // 50 px per unit; the world origin is the screen centre
+    cam->orthographicSize = 9.6f;  // 50 px per unit; the world origin is the screen centre (270, 480)
     cam->backgroundColor = Color::Black();
     GameObject* figure = engine::Scene::Current().CreateObject("Prisoner");
     auto* animator = figure->AddComponent<engine::Animator>();
@@ -217,16 +217,16 @@ TEST_F(SdlRendererTest, FiguresArePosedByTheirAnimatorAndParticlesShow) {
     shape->color = Color(1.f, 0.5f, 0.f);
 
     Shoot();
-    EXPECT_RGB(ScreenPixel(540, 440), 255, 128, 0);  // upright
-    EXPECT_RGB(ScreenPixel(590, 476), 0, 0, 0);
+    EXPECT_RGB(ScreenPixel(270, 440), 255, 128, 0);  // upright
+    EXPECT_RGB(ScreenPixel(320, 476), 0, 0, 0);
 
     animator->Play("Death");
     engine::Time::BeginFrame(0.5f);
     animator->Update();
     engine::Time::Reset();
     Shoot();
-    EXPECT_RGB(ScreenPixel(540, 440), 0, 0, 0);  // fallen over to the right, lying on the floor
-    EXPECT_RGB(ScreenPixel(590, 476), 255, 128, 0);
+    EXPECT_RGB(ScreenPixel(270, 440), 0, 0, 0);  // fallen over to the right, lying on the floor
+    EXPECT_RGB(ScreenPixel(320, 476), 255, 128, 0);
 
     GameObject* sparkGo = engine::Scene::Current().CreateObject("Spark");
     sparkGo->transform().setLocalPosition({4.f, 0.f, -4.f});  // 200 px up, 200 px left
@@ -240,8 +240,8 @@ TEST_F(SdlRendererTest, FiguresArePosedByTheirAnimatorAndParticlesShow) {
     spark->Play();
     ASSERT_GE(spark->particleCount(), 1);
     Shoot();
-    EXPECT_RGB(ScreenPixel(340, 280), 0, 255, 0);
-    EXPECT_RGB(ScreenPixel(340, 320), 0, 0, 0);
+    EXPECT_RGB(ScreenPixel(70, 280), 0, 255, 0);
+    EXPECT_RGB(ScreenPixel(70, 320), 0, 0, 0);
 }
 
 TEST_F(SdlRendererTest, ChangingTextKeepsTheLabelCacheBounded) {
