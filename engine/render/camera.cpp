@@ -14,11 +14,17 @@ std::vector<Camera*>& Enabled() {
 }
 }  // namespace
 
-Camera* Camera::main() { return Enabled().empty() ? nullptr : Enabled().front(); }
+Camera* Camera::main() {
+    return Enabled().empty() ? nullptr : Enabled().front();
+}
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 float Camera::PixelsPerUnit(Vec2 screenPx) const {
     const float size = orthographicSize > 1e-4f ? orthographicSize : 1e-4f;

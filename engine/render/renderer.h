@@ -1,6 +1,6 @@
 #pragma once
-// What draws a frame: the scene (sprites and shapes), the world-space canvases, then the
-// screen-space canvases by sorting order. The SDL renderer draws on a window or an
+// What draws a frame: the scene (sprites, shapes, particles), the world-space canvases,
+// then the screen-space canvases by sorting order. The SDL renderer draws on a window or an
 // offscreen surface; the null renderer draws nothing (headless runs that capture nothing).
 #include "engine/core/math.h"
 

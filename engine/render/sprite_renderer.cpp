@@ -32,13 +32,16 @@ void SceneGraphic::OnDisable() {
 
 struct SceneDrawOrder {
     bool operator()(const SceneDrawItem& a, const SceneDrawItem& b) const {
-        if (a.graphic->sortingOrder != b.graphic->sortingOrder) return a.graphic->sortingOrder < b.graphic->sortingOrder;
+        if (a.graphic->sortingOrder != b.graphic->sortingOrder)
+            return a.graphic->sortingOrder < b.graphic->sortingOrder;
         if (a.position.y != b.position.y) return a.position.y > b.position.y;
         return a.graphic->sequence_ < b.graphic->sequence_;
     }
 };
 
-int SceneGraphic::enabledCount() { return static_cast<int>(Enabled().size()); }
+int SceneGraphic::enabledCount() {
+    return static_cast<int>(Enabled().size());
+}
 
 void SceneGraphic::CollectInDrawOrder(std::vector<SceneDrawItem>& out) {
     out.clear();

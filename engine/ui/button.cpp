@@ -19,7 +19,9 @@ void Button::RemoveListener(std::uint64_t id) {
     std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
 }
 
-void Button::RemoveAllListeners() { listeners_.clear(); }
+void Button::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 bool Button::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;

@@ -40,7 +40,7 @@ public:
     bool pressed() const { return pressed_; }
 
     void Load(const nlohmann::json& fields) override;  // "interactable", "pressScale"
-    void CopyFrom(const Component& other) override;   // settings only, not the listeners
+    void CopyFrom(const Component& other) override;    // settings only, not the listeners
     void OnDisable() override;
 
 private:

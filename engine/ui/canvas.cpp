@@ -67,11 +67,17 @@ void Canvas::CopyFrom(const Component& other) {
     }
 }
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
-int Canvas::enabledCount() { return static_cast<int>(Enabled().size()); }
+int Canvas::enabledCount() {
+    return static_cast<int>(Enabled().size());
+}
 
 void Canvas::CollectInDrawOrder(std::vector<Canvas*>& out) {
     out.assign(Enabled().begin(), Enabled().end());

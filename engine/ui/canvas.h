@@ -1,7 +1,8 @@
 #pragma once
 // A canvas: the root of a tree of widgets. Screen-space canvases scale from a 1080x1920
-// reference resolution to the screen (matching width or height, whichever fits);
-// world-space canvases sit on a scene object and are drawn with the scene.
+// reference resolution to the screen by the smaller of the two ratios (the whole reference
+// stays visible) and grow along the other axis, so anchored widgets reach the edges of any
+// window shape; world-space canvases sit on a scene object and are drawn after the scene.
 // Canvases are drawn in ascending sortingOrder; the game's layers (Normal < Modal < Tips <
 // System) are canvases with increasing orders.
 #include "engine/core/math.h"

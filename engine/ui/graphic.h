@@ -37,15 +37,25 @@ public:
     static const Sprite* FindSprite(std::string_view atlasAndName);
 
     // Fields: "sprite": "UI/btnCost" (atlas/name under Atlas/), "color", "imageType"
-    // ("Simple"|"Sliced"|"Filled"; "type" names the component itself), "fillMethod" ("Horizontal"|"Vertical"|"Radial360"),
-    // "fillAmount", "preserveAspect", "raycastTarget", "border" ([l, b, r, t] or one number),
-    // "cornerRadius". Horizontal fills grow from the left, vertical from the bottom, radial
-    // ones clockwise from the top.
+    // ("Simple"|"Sliced"|"Filled"; "type" names the component itself), "fillMethod"
+    // ("Horizontal"|"Vertical"|"Radial360"), "fillAmount", "preserveAspect", "raycastTarget", "border" ([l, b, r, t] or
+    // one number), "cornerRadius". Horizontal fills grow from the left, vertical from the bottom, radial ones clockwise
+    // from the top.
     void Load(const nlohmann::json& fields) override;
     void CopyFrom(const Component& other) override;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:

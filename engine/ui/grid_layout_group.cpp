@@ -17,7 +17,9 @@ int GridLayoutGroup::ColumnsFor(float width) const {
     return std::max(1, static_cast<int>(std::floor((width - paddingLeft + spacing.x) / step + 1e-4f)));
 }
 
-void GridLayoutGroup::Arrange() { Arrange(UiLayout::SizeOf(gameObject(), UiLayout::DefaultScreen())); }
+void GridLayoutGroup::Arrange() {
+    Arrange(UiLayout::SizeOf(gameObject(), UiLayout::DefaultScreen()));
+}
 
 void GridLayoutGroup::Arrange(Vec2 ownSize) {
     GameObject& go = gameObject();

@@ -30,9 +30,13 @@ bool ScrollRect::FindContent() {
     return content != nullptr;
 }
 
-void ScrollRect::Awake() { FindContent(); }
+void ScrollRect::Awake() {
+    FindContent();
+}
 
-void ScrollRect::OnDisable() { UiInput::Instance().Forget(this); }
+void ScrollRect::OnDisable() {
+    UiInput::Instance().Forget(this);
+}
 
 void ScrollRect::Scroll(Vec2 delta) {
     if (!FindContent()) return;

@@ -97,7 +97,7 @@ ScrollRect* UiInput::ScrollFor(GameObject* hit) {
 }
 
 void UiInput::PointerDown(Vec2 px) {
-    if (down_) PointerUp(lastPos_);
+    if (down_) Reset();  // a press without a release before it: drop that gesture
     down_ = true;
     dragging_ = false;
     downPos_ = lastPos_ = px;

@@ -72,7 +72,9 @@ UiParts UiParts::Of(const GameObject& go) {
     return p;
 }
 
-Vec2 UiLayout::DefaultScreen() { return UiInput::Instance().screenSize(); }
+Vec2 UiLayout::DefaultScreen() {
+    return UiInput::Instance().screenSize();
+}
 
 bool UiLayout::FrameFor(const Canvas& canvas, Vec2 screenPx, CanvasFrame& out) {
     if (canvas.mode == CanvasMode::ScreenSpace) {
@@ -102,7 +104,8 @@ UiNode UiLayout::RootNode(const Canvas& canvas, const CanvasFrame& frame) {
     UiNode node;
     node.rect = {0.f, 0.f, frame.size.x, frame.size.y};
     node.size = frame.size;
-    for (const GameObject* g = &canvas.gameObject(); g; g = g->parent()) ApplyGroup(node, g->GetComponent<CanvasGroup>());
+    for (const GameObject* g = &canvas.gameObject(); g; g = g->parent())
+        ApplyGroup(node, g->GetComponent<CanvasGroup>());
     return node;
 }
 

@@ -51,14 +51,14 @@ struct UiParts {
 
 // State of one widget during a walk of its canvas.
 struct UiNode {
-    Rect rect;                // canvas units, scale applied
-    Vec2 size;                // the rect's own size before scaling (what children lay out in)
-    Vec2 scale{1.f, 1.f};     // accumulated local scale below the canvas
-    float alpha = 1.f;        // product of the canvas-group alphas above and on it
+    Rect rect;             // canvas units, scale applied
+    Vec2 size;             // the rect's own size before scaling (what children lay out in)
+    Vec2 scale{1.f, 1.f};  // accumulated local scale below the canvas
+    float alpha = 1.f;     // product of the canvas-group alphas above and on it
     bool blocksRaycasts = true;
     bool interactable = true;
-    bool clipped = false;     // inside a scroll view: only `clip` is visible
-    Rect clip;                // canvas units
+    bool clipped = false;  // inside a scroll view: only `clip` is visible
+    Rect clip;             // canvas units
 };
 
 class UiLayout {

@@ -21,6 +21,41 @@ void Painter::FillRect(const SDL_FRect& dst, Color color, float alpha) {
     SDL_RenderFillRectF(renderer_, &dst);
 }
 
+void Painter::FillRoundedRect(const SDL_FRect& dst, float radiusPx, Color color, float alpha) {
+    // Opacity in the same 64 steps as the baked corners, so fills and corners match.
+    const float a = std::round(Clamp01(color.a * alpha) * 63.f) / 63.f;
+    if (a <= 0.f) return;
+    const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    const int x1 = static_cast<int>(std::lround(dst.x + dst.w)), y1 = static_cast<int>(std::lround(dst.y + dst.h));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return;
+    const int r = std::min({static_cast<int>(std::lround(radiusPx)), w / 2, h / 2});
+    const Color solid{color.r, color.g, color.b, 1.f};
+    if (a < 1.f) {
+        // Translucent fills blend slower than a baked texture blits: bake it whole.
+        FillShape(BakedShape::RoundedRect, dst, radiusPx, solid, a);
+        return;
+    }
+    auto fill = [&](int x, int y, int fw, int fh) {
+        if (fw <= 0 || fh <= 0) return;
+        const SDL_FRect f{static_cast<float>(x), static_cast<float>(y), static_cast<float>(fw), static_cast<float>(fh)};
+        FillRect(f, solid, a);
+    };
+    if (r < 1) {
+        fill(x0, y0, w, h);
+        return;
+    }
+    SDL_Texture* round = shapes_.Get(BakedShape::RoundedRect, 2 * r, 2 * r, r, solid, a);
+    if (round) {
+        const SDL_Rect src[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
+        const SDL_Rect at[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
+        for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, round, &src[i], &at[i]);
+    }
+    fill(x0 + r, y0, w - 2 * r, r);
+    fill(x0, y0 + r, w, h - 2 * r);
+    fill(x0 + r, y1 - r, w - 2 * r, r);
+}
+
 void Painter::FillShape(BakedShape shape, const SDL_FRect& dst, float radiusPx, Color color, float alpha,
                         double angle) {
     const float a = Clamp01(color.a * alpha);
@@ -51,8 +86,8 @@ void Painter::DrawTexture(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect
         SDL_RenderCopyF(renderer_, tex, src, &dst);
 }
 
-void Painter::FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int texH, const SDL_FRect& dst,
-                         float amount, Color color, float alpha) {
+void Painter::FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int texH, const SDL_FRect& dst, float amount,
+                         Color color, float alpha) {
     const float a = Clamp01(color.a * alpha);
     amount = Clamp01(amount);
     if (a <= 0.f || amount <= 0.f || dst.w <= 0.f || dst.h <= 0.f) return;
@@ -64,8 +99,9 @@ void Painter::FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int te
         v.position = {x, y};
         v.color = col;
         const float u = (x - dst.x) / dst.w, w = (y - dst.y) / dst.h;
-        v.tex_coord = {tex ? (static_cast<float>(src.x) + u * static_cast<float>(src.w)) / static_cast<float>(texW) : 0.f,
-                       tex ? (static_cast<float>(src.y) + w * static_cast<float>(src.h)) / static_cast<float>(texH) : 0.f};
+        v.tex_coord = {
+            tex ? (static_cast<float>(src.x) + u * static_cast<float>(src.w)) / static_cast<float>(texW) : 0.f,
+            tex ? (static_cast<float>(src.y) + w * static_cast<float>(src.h)) / static_cast<float>(texH) : 0.f};
         return v;
     };
     // Where a ray from the centre at `angle` (clockwise from straight up) leaves the rect.

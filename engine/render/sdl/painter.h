@@ -21,7 +21,11 @@ public:
 
     // Plain rectangle (blended only when translucent).
     void FillRect(const SDL_FRect& dst, Color color, float alpha);
-    // Rounded rectangle or ellipse from the baked-shape cache, optionally turned.
+    // Rounded rectangle of a changing size (a filling bar): four baked corner quadrants
+    // (cached per radius and colour, not per size) and plain fills between them. More draw
+    // calls than FillShape, so only for sizes that change from frame to frame.
+    void FillRoundedRect(const SDL_FRect& dst, float radiusPx, Color color, float alpha);
+    // Rounded rectangle or ellipse baked whole at its size, optionally turned.
     void FillShape(BakedShape shape, const SDL_FRect& dst, float radiusPx, Color color, float alpha,
                    double angle = 0.0);
     // A texture with optional source rect; tinted only when the colour is not white.
@@ -47,7 +51,11 @@ private:
     SDL_Vertex fan_[24];
 };
 
-inline bool IsWhite(Color c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
-inline Uint8 ToByte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f); }
+inline bool IsWhite(Color c) {
+    return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f;
+}
+inline Uint8 ToByte(float v) {
+    return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f);
+}
 
 }  // namespace engine::sdl

@@ -80,7 +80,9 @@ Vec2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-size_t SdlRenderer::cachedTexts() const { return painter_->texts().size(); }
+size_t SdlRenderer::cachedTexts() const {
+    return painter_->texts().size();
+}
 
 void SdlRenderer::OpenFontsOnce() {
     if (fontsTried_) return;
@@ -142,7 +144,8 @@ bool SdlRenderer::SavePng(const std::string& file) {
     const Vec2 size = OutputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) ok = IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok) Log::Error("screenshot " + file + " could not be written: " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);

@@ -6,7 +6,9 @@
 namespace engine::sdl {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f));
+}
 
 // Coverage (0..1) of the pixel centred at (px, py) by the shape.
 float Coverage(BakedShape shape, float px, float py, float w, float h, float r) {

@@ -46,9 +46,12 @@ SDL_Surface* TextTextures::RenderSurface(const std::string& text, const TextStyl
     const int outline = style.outline.a > 0.f ? std::max(0, style.outlinePx) : 0;
     if (outline == 0) return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(style.color), wrap);
 
-    // The outlined glyphs in the outline colour, with the plain glyphs laid over them.
+    // The outlined glyphs in the outline colour, with the plain glyphs laid over them. The
+    // outlined pass is 2*outline wider (aligned lines span the whole wrap width), so the
+    // plain pass sits at (outline, outline) for every alignment.
     TTF_SetFontOutline(font, outline);
-    SDL_Surface* back = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(style.outline), wrap);
+    const Uint32 outerWrap = wrap > 0 ? wrap + static_cast<Uint32>(2 * outline) : 0;
+    SDL_Surface* back = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(style.outline), outerWrap);
     TTF_SetFontOutline(font, 0);
     SDL_Surface* front = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(style.color), wrap);
     if (!back || !front) {

@@ -14,14 +14,14 @@
 namespace engine::sdl {
 
 struct TextStyle {
-    int px = 16;             // font size in pixels
+    int px = 16;  // font size in pixels
     bool bold = false;
-    Color color;             // rgb baked, alpha applied at draw time
-    Color outline;           // alpha 0: none
+    Color color;    // rgb baked, alpha applied at draw time
+    Color outline;  // alpha 0: none
     int outlinePx = 0;
-    int wrapWidth = 0;       // pixels; 0: break at newlines only
-    int align = 1;           // lines: 0 left, 1 centre, 2 right
-    int fitWidth = 0;        // best fit: shrink until the text fits this box (0: off)
+    int wrapWidth = 0;  // pixels; 0: break at newlines only
+    int align = 1;      // lines: 0 left, 1 centre, 2 right
+    int fitWidth = 0;   // best fit: shrink until the text fits this box (0: off)
     int fitHeight = 0;
     bool operator==(const TextStyle&) const = default;
 };

@@ -8,15 +8,21 @@
 namespace engine::sdl {
 namespace {
 
-SDL_FRect ToF(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+SDL_FRect ToF(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 bool OffScreen(const SDL_FRect& r, Vec2 screen) {
     return r.x > screen.x || r.y > screen.y || r.x + r.w < 0.f || r.y + r.h < 0.f;
 }
 
 // Column (0 left, 1 centre, 2 right) and row (0 top, 1 middle, 2 bottom) of an anchor.
-int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}
 
 }  // namespace
 
@@ -95,7 +101,9 @@ void UiPainter::DrawImage(const Image& img, const SDL_FRect& rect, const UiNode&
         }
     }
     const float radius = img.cornerRadius * frame_.scale.y * std::fabs(node.scale.y);
-    if (radius >= 0.5f)
+    if (radius >= 0.5f && filled && fill < 1.f)
+        p_.FillRoundedRect(dst, radius, img.color, node.alpha);  // its width changes as it fills
+    else if (radius >= 0.5f)
         p_.FillShape(BakedShape::RoundedRect, dst, radius, img.color, node.alpha);
     else
         p_.FillRect(dst, img.color, node.alpha);
@@ -104,8 +112,10 @@ void UiPainter::DrawImage(const Image& img, const SDL_FRect& rect, const UiNode&
 void UiPainter::DrawSliced(SDL_Texture* tex, const Image& img, const SDL_FRect& dst, const UiNode& node) {
     const int tw = img.sprite->width, th = img.sprite->height;
     // Borders in sprite pixels: left, bottom, right, top.
-    const int l = std::clamp(static_cast<int>(img.border[0]), 0, tw), b = std::clamp(static_cast<int>(img.border[1]), 0, th);
-    const int r = std::clamp(static_cast<int>(img.border[2]), 0, tw - l), t = std::clamp(static_cast<int>(img.border[3]), 0, th - b);
+    const int l = std::clamp(static_cast<int>(img.border[0]), 0, tw),
+              b = std::clamp(static_cast<int>(img.border[1]), 0, th);
+    const int r = std::clamp(static_cast<int>(img.border[2]), 0, tw - l),
+              t = std::clamp(static_cast<int>(img.border[3]), 0, th - b);
     // One sprite pixel is one canvas unit.
     const float sx = frame_.scale.x * std::fabs(node.scale.x), sy = frame_.scale.y * std::fabs(node.scale.y);
     float dl = static_cast<float>(l) * sx, dr = static_cast<float>(r) * sx;

@@ -18,6 +18,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -83,7 +84,9 @@ protected:
 
     // Renders, saves, reloads the PNG and keeps it for Pixel().
     void Shoot() {
-        const std::string file = getenv("KEEP_SHOT") ? std::string(getenv("KEEP_SHOT")) : (dir_ / "shot.png").string();
+        // WARDEN_KEEP_SHOT=file.png keeps the frame for a look.
+        const char* keep = std::getenv("WARDEN_KEEP_SHOT");
+        const std::string file = keep ? std::string(keep) : (dir_ / "shot.png").string();
         renderer_->Render();
         ASSERT_TRUE(renderer_->SavePng(file));
         SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -93,7 +96,9 @@ protected:
         SDL_FreeSurface(loaded);
     }
     // The pixel at canvas point (cx, cy).
-    Rgb Pixel(float cx, float cy) const { return ScreenPixel(static_cast<int>(cx * 0.5f), static_cast<int>(960.f - cy * 0.5f)); }
+    Rgb Pixel(float cx, float cy) const {
+        return ScreenPixel(static_cast<int>(cx * 0.5f), static_cast<int>(960.f - cy * 0.5f));
+    }
     Rgb ScreenPixel(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch;
         const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
@@ -114,12 +119,12 @@ protected:
     SDL_Surface* shot_ = nullptr;
 };
 
-#define EXPECT_RGB(px, R, G, B)                 \
-    do {                                        \
-        const Rgb got_ = (px);                  \
-        EXPECT_NEAR(got_.r, R, 3) << "red";     \
-        EXPECT_NEAR(got_.g, G, 3) << "green";   \
-        EXPECT_NEAR(got_.b, B, 3) << "blue";    \
+#define EXPECT_RGB(px, R, G, B)               \
+    do {                                      \
+        const Rgb got_ = (px);                \
+        EXPECT_NEAR(got_.r, R, 3) << "red";   \
+        EXPECT_NEAR(got_.g, G, 3) << "green"; \
+        EXPECT_NEAR(got_.b, B, 3) << "blue";  \
     } while (0)
 
 TEST_F(SdlRendererTest, DrawsImagesFillsAndTextIntoTheSavedPng) {
@@ -242,6 +247,46 @@ TEST_F(SdlRendererTest, FiguresArePosedByTheirAnimatorAndParticlesShow) {
     Shoot();
     EXPECT_RGB(ScreenPixel(70, 280), 0, 255, 0);
     EXPECT_RGB(ScreenPixel(70, 320), 0, 0, 0);
+}
+
+TEST_F(SdlRendererTest, OutlineSurroundsTheGlyphsEvenlyForEveryAlignment) {
+    GameObject* label = Widget(*canvas_, 100, 900, 800, 120);
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "+128";
+    text->bold = true;
+    text->fontSize = 80;
+    text->color = Color(1.f, 1.f, 0.f);
+    text->outlineColor = Color(0.f, 0.f, 1.f);
+    text->outlineWidth = 8.f;  // 4 px
+    for (auto anchor :
+         {engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleCenter, engine::TextAnchor::MiddleRight}) {
+        SCOPED_TRACE(static_cast<int>(anchor));
+        text->alignment = anchor;
+        Shoot();
+        // Along every row through the label: the outline's extent and the fill's extent.
+        int outer0 = 540, outer1 = -1, inner0 = 540, inner1 = -1;
+        for (int y = 452; y < 508; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                const Rgb p = ScreenPixel(x, y);
+                if (p.b > 128 || p.r > 128) {
+                    outer0 = std::min(outer0, x);
+                    outer1 = std::max(outer1, x);
+                }
+                if (p.r > 200 && p.g > 200 && p.b < 60) {
+                    inner0 = std::min(inner0, x);
+                    inner1 = std::max(inner1, x);
+                }
+            }
+        }
+        ASSERT_GE(inner1, inner0);
+        EXPECT_NEAR(inner0 - outer0, outer1 - inner1, 1);
+        EXPECT_GE(inner0 - outer0, 3);
+        if (anchor == engine::TextAnchor::MiddleLeft) {
+            EXPECT_NEAR(outer0, 50, 5);
+        } else if (anchor == engine::TextAnchor::MiddleRight) {
+            EXPECT_NEAR(outer1, 450, 5);
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, ChangingTextKeepsTheLabelCacheBounded) {

@@ -42,9 +42,9 @@ TEST_F(ButtonTest, ChangesMadeByAListenerDuringAClickAreSafe) {
     });
     button->AddListener([&] {
         log += "r";
-        button->RemoveListener(later);                // a later one no longer runs
-        button->AddListener([&] { log += "n"; });     // a new one waits for the next click
-        button->gameObject().SetActive(false);        // the rest of this click still runs
+        button->RemoveListener(later);             // a later one no longer runs
+        button->AddListener([&] { log += "n"; });  // a new one waits for the next click
+        button->gameObject().SetActive(false);     // the rest of this click still runs
     });
     later = button->AddListener([&] { log += "x"; });
     button->AddListener([&] { log += "e"; });

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "tests/engine/ui/ui_test_support.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -115,8 +116,8 @@ TEST_F(UiComponentsTest, MissingSpriteLogsAndDrawsAPlainRectangle) {
     engine::GameObject* go = Build(R"({"name": "Root", "components": [{"type": "Image", "sprite": "UI/nope"}]})");
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->GetComponent<engine::Image>()->sprite, nullptr);
-    EXPECT_TRUE(cap.Contains(LogLevel::Error,
-                             "Image on Root: sprite \"UI/nope\" not found (Atlas/UI/nope.png); drawing a plain rectangle"));
+    EXPECT_TRUE(cap.Contains(
+        LogLevel::Error, "Image on Root: sprite \"UI/nope\" not found (Atlas/UI/nope.png); drawing a plain rectangle"));
     EXPECT_EQ(cap.Count(LogLevel::Error), 1);
 }
 

@@ -82,7 +82,7 @@ TEST_F(UiLayoutTest, ScreenSpaceCanvasKeepsTheWholeReferenceVisible) {
         float ppu;
         Vec2 canvas;
     } cases[] = {
-        {{540, 960}, 0.5f, {1080, 1920}},    // the game's window: exact fit
+        {{540, 960}, 0.5f, {1080, 1920}},  // the game's window: exact fit
         {{1080, 1920}, 1.f, {1080, 1920}},
         {{1000, 960}, 0.5f, {2000, 1920}},  // wider: more canvas across
         {{540, 1200}, 0.5f, {1080, 2400}},  // taller: more canvas up

@@ -45,14 +45,13 @@ protected:
         return go;
     }
 
-    static engine::Image* MakeImage(engine::GameObject& parent, const char* name, engine::Vec2 pos,
-                                    engine::Vec2 size) {
+    static engine::Image* MakeImage(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size) {
         return MakeWidget(parent, name, pos, size)->AddComponent<engine::Image>();
     }
 
     // A button with a raycast image; `clicks` counts its taps.
-    static engine::Button* MakeButton(engine::GameObject& parent, const char* name, engine::Vec2 pos,
-                                      engine::Vec2 size, int* clicks = nullptr) {
+    static engine::Button* MakeButton(engine::GameObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
+                                      int* clicks = nullptr) {
         engine::Image* img = MakeImage(parent, name, pos, size);
         auto* b = img->gameObject().AddComponent<engine::Button>();
         if (clicks) b->AddListener([clicks] { ++*clicks; });
