@@ -11,6 +11,8 @@
 #include "framework/game_boot.h"
 #include "framework/local_save.h"
 #include "framework/run_report.h"
+#include "services/ad_manager.h"
+#include "services/json_lines_analytics_sink.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -100,6 +102,11 @@ int main(int argc, char** argv) {
     if (args.seed) engine::Random::Seed(*args.seed);
     const std::string savePath = args.save.empty() ? engine::DefaultSavePath() : args.save;
     engine::Log::Info("save file: " + savePath);
+
+    warden::AdServiceOptions ads;
+    ads.adSeconds = static_cast<float>(args.adSeconds);
+    ads.analyticsPath = warden::JsonLinesAnalyticsSink::PathBeside(savePath);
+    warden::AdManager::Configure(ads);
 
     warden::GameBootOptions boot;
     boot.store = engine::SqlitePrefsStore::Open(savePath);

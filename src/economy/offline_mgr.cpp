@@ -1,8 +1,11 @@
 #include "economy/offline_mgr.h"
 
+#include "economy/room_mgr.h"
 #include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/time_mgr.h"
+#include "framework/window_mgr.h"
+#include "screens/offline_window.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,7 +42,22 @@ void OfflineMgr::OnPause(bool pause) {
     engine::Log::Info("OffTime :" + std::to_string(off));
     SetOfflineDate(now);
     Send::SendMsg(SendType::OfflineTimeGain, off);
-    if (off >= showWindowTime && onOfflineReturn) onOfflineReturn(off);
+    if (off < showWindowTime) return;
+    WindowMgr::Instance().OpenWindow<OfflineWindow>();
+    const double gold = CacurlateOfflineTime(off);
+    if (gold > 0) {
+        if (OfflineWindow* window = OfflineWindow::Instance()) window->SetData(off, gold);
+        Send::SendMsg(SendType::AddSoldierOfflineExp, off);
+    }
+}
+
+double OfflineMgr::CacurlateOfflineTime(std::int64_t seconds) const {
+    return RoomMgr::Instance().GetPerSecondOffline() * static_cast<double>(seconds);
+}
+
+std::int64_t OfflineMgr::CountOffTime() const {
+    const std::int64_t off = m_offlineDate == 0 ? 0 : TimeMgr::GetTimeStamp(true) - m_offlineDate;
+    return std::min<std::int64_t>(off, maxOffTime);
 }
 
 }  // namespace warden

@@ -1,10 +1,10 @@
 #pragma once
 // Offline time: records the moment the game is left and, on return, measures the time away
-// (at most five minutes counts).
+// (at most five minutes counts), offers its earnings in the offline window and announces it
+// so that guards gain offline experience.
 #include "framework/singleton.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace warden {
 
@@ -23,9 +23,10 @@ public:
     void SetOfflineDate(std::int64_t stamp);
     bool hasInit = false;
 
-    // What a return with `seconds` away (already capped, at least showWindowTime) pays out;
-    // installed by the economy once it exists.
-    std::function<void(std::int64_t seconds)> onOfflineReturn;
+    // Gold for a time away: half the income per second of every unlocked room, times seconds.
+    double CacurlateOfflineTime(std::int64_t seconds) const;
+    // The capped time away since the last leaving (not used by the game).
+    std::int64_t CountOffTime() const;
 
     int maxOffTime = 300;
     int showWindowTime = 60;

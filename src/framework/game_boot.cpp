@@ -13,6 +13,7 @@
 #include "framework/launch.h"
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
+#include "framework/run_stats.h"
 #include "framework/tool_mgr.h"
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
@@ -36,12 +37,13 @@ void GameBoot::RegisterComponents() {
 void GameBoot::Start(GameBootOptions options) {
     engine::AssetStore::Instance().SetRoots(options.assetRoots.empty() ? DefaultAssetRoots()
                                                                         : std::move(options.assetRoots));
-    LocalSave::SetStore(std::move(options.store));
+    if (options.store) LocalSave::SetStore(std::move(options.store));
     RegisterComponents();
     engine::Application::ResetQuitRequest();
     // Values written during a frame are durable by its end.
     engine::FrameLoop::Hooks().commit = [] { LocalSave::Commit(); };
     UIRootTwoD::EnsureCreated();
+    RunStats::Instance().Init();
     Launch::Instance();
 }
 

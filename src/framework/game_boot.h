@@ -13,7 +13,8 @@ namespace warden {
 struct GameBootOptions {
     // Asset roots, searched in order; empty: the shipped assets and the build's art.
     std::vector<std::string> assetRoots;
-    // The save store; null: a memory store.
+    // The save store; null keeps the installed one (a restart on the same save), which is a
+    // memory store when none was installed.
     std::unique_ptr<engine::PrefsStore> store;
 };
 

@@ -1,7 +1,11 @@
 #include "framework/launch.h"
 
 #include "economy/battle_mgr.h"
+#include "economy/boost_mgr.h"
+#include "economy/currency_mgr.h"
 #include "economy/offline_mgr.h"
+#include "economy/room_mgr.h"
+#include "economy/teach_mgr.h"
 #include "engine/platform/application.h"
 #include "framework/co_delegator.h"
 #include "framework/game_state_mgr.h"
@@ -11,6 +15,11 @@
 #include "framework/send.h"
 #include "framework/settings_mgr.h"
 #include "framework/sound_mgr.h"
+#include "guards/soldier_mgr.h"
+#include "scene/world_mgr.h"
+#include "services/ad_manager.h"
+#include "services/store_rating_prompt.h"
+#include "uprising/enemy_mgr.h"
 
 #include <clocale>
 #include <locale>
@@ -27,6 +36,8 @@ void Launch::OnSingletonAwake() {
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     gameObject().setPersistent(true);
+    // The advertising bundle's entry point lives beside the start-up object for the run.
+    AdManager::EnsureCreated();
     focusListener_ = engine::Application::AddFocusListener([this](bool focus) { OnApplicationFocus(focus); });
     quitListener_ = engine::Application::AddQuitListener([this] { OnApplicationQuit(); });
 }
@@ -50,21 +61,32 @@ void Launch::InitLogic() {
     // the prison, guards and uprisings join the list as they are built.
     ObjectPool::Instance().Init();
     RateMgr::Instance().Init();
-    // WorldMgr
+    InstallStoreRatingPrompt();
+    WorldMgr::Instance().Init();
     BattleMgr::Instance().Init();
-    // CurrencyMgr
+    CurrencyMgr::Instance().Init();
     SettingsMgr::Instance().Init();
     OfflineMgr::Instance().Init();
-    // PrisonerMgr, StaffViewMgr, RoomMgr, TeachMgr, BoostMgr, RoomViewMgr, CameraViewMgr,
-    // SoldierMgr, EnemyMgr, SoldierViewMgr, EnemyViewMgr
+    // PrisonerMgr, StaffViewMgr
+    RoomMgr::Instance().Init();
+    TeachMgr::Instance().Init();
+    BoostMgr::Instance().Init();
+    // RoomViewMgr, CameraViewMgr
+    SoldierMgr::Instance().Init();
+    EnemyMgr::Instance().Init();
+    // SoldierViewMgr, EnemyViewMgr
     initialised_ = true;
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 
 void Launch::Update() {
     if (!BattleMgr::HasInstance() || BattleMgr::Instance().state != BattleState::Game) return;
-    // Per-frame order: BoostMgr, RoomMgr, RoomViewMgr, CameraViewMgr, PrisonerMgr,
-    // StaffViewMgr, SoldierMgr, EnemyMgr, SoldierViewMgr, EnemyViewMgr (added as they are built).
+    BoostMgr::Instance().Update();
+    RoomMgr::Instance().Update();
+    // RoomViewMgr, CameraViewMgr, PrisonerMgr, StaffViewMgr (added as they are built)
+    SoldierMgr::Instance().Update();
+    EnemyMgr::Instance().Update();
+    // SoldierViewMgr, EnemyViewMgr (added as they are built)
 }
 
 void Launch::OnApplicationFocus(bool hasFocus) {

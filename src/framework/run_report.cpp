@@ -1,12 +1,37 @@
 #include "framework/run_report.h"
 
+#include "economy/battle_mgr.h"
+#include "economy/currency_mgr.h"
+#include "economy/room_mgr.h"
+#include "economy/teach_mgr.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "framework/run_stats.h"
 #include "framework/window_mgr.h"
+#include "guards/soldier_mgr.h"
+#include "uprising/enemy_mgr.h"
 
+#include <array>
 #include <fstream>
+#include <string_view>
 
 namespace warden {
+namespace {
+
+std::string_view TeachName(TeachType t) {
+    static constexpr std::array<std::string_view, 6> kNames = {"Unlock1", "UpgradeX10", "Mul", "UpgradeX100", "Unlock2",
+                                                               "None"};
+    const auto i = static_cast<size_t>(t);
+    return i < kNames.size() ? kNames[i] : std::string_view{"?"};
+}
+
+std::string_view StepName(UPGRADE_TYPE t) {
+    static constexpr std::array<std::string_view, 4> kNames = {"X1", "X10", "X50", "MAX"};
+    const auto i = static_cast<size_t>(t);
+    return i < kNames.size() ? kNames[i] : std::string_view{"?"};
+}
+
+}  // namespace
 
 nlohmann::json RunReport::Build() {
     nlohmann::json report;
@@ -14,6 +39,28 @@ nlohmann::json RunReport::Build() {
     report["windows_opened"] =
         WindowMgr::HasInstance() ? WindowMgr::Instance().OpenedHistory() : std::vector<std::string>{};
     report["errors"] = engine::Log::ErrorCount();
+    // The model's fields exist once the game has entered its main state.
+    if (CurrencyMgr::HasInstance()) report["gold"] = CurrencyMgr::Instance().Gold();
+    if (RoomMgr::HasInstance()) {
+        nlohmann::json rooms = nlohmann::json::object();
+        for (const auto& [world, list] : RoomMgr::Instance().RoomInfoDic()) {
+            int unlocked = 0;
+            for (const RoomInfo* r : list) unlocked += r->IsUnlocked() ? 1 : 0;
+            rooms[std::to_string(world)] = unlocked;
+        }
+        report["rooms_unlocked"] = rooms;
+    }
+    if (TeachMgr::HasInstance()) report["tutorial"] = TeachName(TeachMgr::Instance().CurTeachType());
+    if (BattleMgr::HasInstance()) report["upgrade_step"] = StepName(BattleMgr::Instance().UpgradeType());
+    if (RunStats::HasInstance()) {
+        const RunStats& s = RunStats::Instance();
+        report["uprisings"] = {{"started", s.uprisingsStarted},
+                               {"won", s.uprisingsWon},
+                               {"lost", s.uprisingsLost},
+                               {"level", EnemyMgr::HasInstance() ? EnemyMgr::Instance().EnemyAttackLevel() : 1}};
+    }
+    if (SoldierMgr::HasInstance())
+        report["guards_owned"] = static_cast<int>(SoldierMgr::Instance().SoldierUseInfoList().size());
     return report;
 }
 

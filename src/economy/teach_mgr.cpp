@@ -1,0 +1,42 @@
+#include "economy/teach_mgr.h"
+
+#include "engine/core/log.h"
+#include "framework/local_save.h"
+#include "framework/send.h"
+
+#include <string>
+
+namespace warden {
+
+void TeachMgr::Init() {
+    const int stored = LocalSave::GetInt(TEACH_KEY, static_cast<int>(TeachType::Unlock1));
+    if (stored < static_cast<int>(TeachType::Unlock1) || stored > static_cast<int>(TeachType::None)) {
+        // The rooms a replayed step would need may already be unlocked, so an unknown step
+        // counts as finished rather than starting over.
+        engine::Log::Warning("Teach_KEY holds " + std::to_string(stored) + ", not a tutorial step; reading it as None");
+        m_teachType = TeachType::None;
+    } else {
+        m_teachType = static_cast<TeachType>(stored);
+    }
+    InitMsg();
+}
+
+void TeachMgr::InitMsg() { Send::RegisterMsg(SendType::NextTeach, BroadcastCallBack::Bind<&TeachMgr::OnNextTeach>(this)); }
+
+void TeachMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::NextTeach, BroadcastCallBack::Bind<&TeachMgr::OnNextTeach>(this));
+}
+
+void TeachMgr::SetCurTeachType(TeachType type) {
+    m_teachType = type;
+    LocalSave::SetInt(TEACH_KEY, static_cast<int>(type));
+    Send::SendMsg(SendType::TeachTypeChange, type);
+}
+
+void TeachMgr::OnNextTeach(MsgArgs) {
+    // The finished tutorial has no step after it.
+    if (m_teachType == TeachType::None) return;
+    SetCurTeachType(static_cast<TeachType>(static_cast<int>(m_teachType) + 1));
+}
+
+}  // namespace warden

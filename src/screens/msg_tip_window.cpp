@@ -1,0 +1,60 @@
+#include "screens/msg_tip_window.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "framework/co_delegator.h"
+#include "framework/util.h"
+
+#include <string>
+
+namespace warden {
+
+void MsgTipWindow::ShowTip(std::string_view str, std::initializer_list<engine::FormatArg> objs) {
+    MsgTipWindow* tip = Instance();
+    if (!tip) {
+        engine::Log::Error("MsgTipWindow is missing; tip not shown: " + std::string(str));
+        return;
+    }
+    if (tip->txtTitle) tip->txtTitle->setText(engine::FormatComposite(str, objs));
+    if (tip->hasOpen) return;
+    tip->curTime = 0.f;
+    WindowMgr::Instance().OpenWindow<MsgTipWindow>();
+}
+
+void MsgTipWindow::InitCtrl() {
+    txtTitle = Util::GetChildControl<engine::Text>(&gameObject(), "Root/imgBG/txtTitle");
+    m_anim = Util::GetChildControl<engine::Animator>(&gameObject(), "Root/imgBG");
+    btnClose = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnClose");
+    if (btnClose) btnClose->AddListener([this] { OnBtnCloseClick(); });
+}
+
+void MsgTipWindow::Update() {
+    if (coDelay) return;
+    curTime += engine::Time::deltaTime();
+    if (curTime < closeTime) return;
+    curTime = 0.f;
+    if (m_anim) m_anim->SetTrigger("Close");
+    coDelay = CoDelegator::Instance().Delay(kCloseAnimTime, [this] {
+        coDelay = {};
+        CloseWindow();
+    });
+}
+
+void MsgTipWindow::OnBtnCloseClick() {
+    if (!coDelay) curTime = closeTime;
+}
+
+void MsgTipWindow::OnClose() {
+    // Closed some other way (a whole group closing): the pending close must not hit the
+    // next tip.
+    if (coDelay) {
+        CoDelegator::Instance().StopCoroutineEx(coDelay);
+        coDelay = {};
+    }
+    BaseWindow::OnClose();
+}
+
+}  // namespace warden

@@ -1,0 +1,46 @@
+#include "screens/offline_window.h"
+
+#include "economy/currency_mgr.h"
+#include "engine/core/dotnet_format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "framework/tool_mgr.h"
+#include "framework/util.h"
+#include "services/ad_manager.h"
+
+namespace warden {
+
+void OfflineWindow::InitCtrl() {
+    btnAd = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnAd");
+    btnCollect = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnCollect");
+    txtTime = Util::GetChildControl<engine::Text>(&gameObject(), "Root/txtTime");
+    txtGold = Util::GetChildControl<engine::Text>(&gameObject(), "Root/Reward/txtGold");
+    if (btnAd) btnAd->AddListener([this] { OnBtnAdClick(); });
+    if (btnCollect) btnCollect->AddListener([this] { OnBtnCollectClick(); });
+}
+
+void OfflineWindow::SetData(std::int64_t seconds, double gold) {
+    offlineGold = gold;
+    const std::int64_t hours = seconds / 3600;
+    const std::int64_t minutes = (seconds - hours * 3600) / 60;
+    const std::int64_t secs = seconds % 60;
+    if (txtTime) txtTime->setText(engine::Format("{0}:{1:D2}:{2:D2}", hours, minutes, secs));
+    if (txtGold) txtGold->setText(ToolMgr::ACNum(gold, false, 3));
+}
+
+void OfflineWindow::OnPreClose() { offlineGold = 0.0; }
+
+void OfflineWindow::Pay(double gold) {
+    // A second tap during the close, or an advertisement finishing after it, pays nothing.
+    if (!hasOpen) return;
+    CurrencyMgr::Instance().AddCoin(gold);
+    CloseWindow();
+}
+
+void OfflineWindow::OnBtnCollectClick() { Pay(offlineGold); }
+
+void OfflineWindow::OnBtnAdClick() {
+    AdManager::Instance().ShowRewardAD("offline", [this] { Pay(offlineGold * kAdRewardMul); }, nullptr);
+}
+
+}  // namespace warden

@@ -1,0 +1,60 @@
+#pragma once
+// A greedy player that plays the economy through the models, the way a careful player would:
+// it follows the tutorial, buys whatever pays back soonest (counting the wait for the gold),
+// buys and opens barriers, assigns and promotes guards, accepts uprisings and taps attackers.
+// The balance simulator and headless tests drive it once per decision tick.
+#include <map>
+#include <vector>
+
+namespace warden {
+
+class RoomInfo;
+class SoldierInfo;
+
+class GreedyPlayer {
+public:
+    struct Options {
+        // Taps on attackers per second of an uprising.
+        float tapsPerSecond = 3.f;
+        // Watch rewarded advertisements (barrier skips, doubled rewards).
+        bool watchAds = false;
+    };
+
+    GreedyPlayer() = default;
+    explicit GreedyPlayer(Options options) : options_(options) {}
+
+    // One decision tick: `dt` seconds of game time since the last one.
+    void Act(float dt);
+
+    // GeneratorID -> game seconds of its unlock (rooms unlocked before the run start at 0).
+    const std::map<int, double>& unlockSeconds() const { return unlockSeconds_; }
+    // Rooms unlocked by this player, in order.
+    const std::vector<int>& unlockOrder() const { return unlockOrder_; }
+
+private:
+    struct Candidate {
+        RoomInfo* room = nullptr;
+        bool unlock = false;
+        int levels = 0;
+        double cost = 0.0;
+        double score = 0.0;
+    };
+    void RecordUnlocks();
+    void FollowStepButton();
+    void HandleBarriers();
+    void HandleGuards();
+    void HandleUprising(float dt);
+    bool BuyBest();
+    // Whether the offered uprising is likely won by this guard with the player's taps.
+    bool ExpectWin(const RoomInfo& room, const SoldierInfo& guard) const;
+    bool Execute(const Candidate& c);
+    void EnsureShownWorld(int worldID);
+
+    Options options_;
+    std::map<int, double> unlockSeconds_;
+    std::vector<int> unlockOrder_;
+    float tapDebt_ = 0.f;
+    bool initialised_ = false;
+};
+
+}  // namespace warden

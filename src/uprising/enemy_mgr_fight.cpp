@@ -1,0 +1,155 @@
+// The course of an uprising: start, taps, room checks, overrun, victory and defeat, the
+// reward, the clearing step and a world change in the middle of it.
+#include "economy/currency_mgr.h"
+#include "economy/room_info.h"
+#include "economy/room_mgr.h"
+#include "engine/core/log.h"
+#include "framework/co_delegator.h"
+#include "framework/send.h"
+#include "framework/tool_mgr.h"
+#include "framework/window_mgr.h"
+#include "uprising/enemy_info.h"
+#include "uprising/enemy_mgr.h"
+
+#include <algorithm>
+
+namespace warden {
+
+void EnemyMgr::OnTryStartFight(MsgArgs args) {
+    RewardGold = Arg<double>(args, 0);
+    RewardExp = Arg<std::int32_t>(args, 1);
+    IsRewardCard = Arg<bool>(args, 2);
+    StartFight();
+}
+
+EnemyInfo* EnemyMgr::TakeEnemy() {
+    if (!WaitEnemyInfoList.empty()) {
+        EnemyInfo* e = WaitEnemyInfoList.front();
+        WaitEnemyInfoList.erase(WaitEnemyInfoList.begin());
+        return e;
+    }
+    EnemyInfoList.push_back(std::make_unique<EnemyInfo>());
+    return EnemyInfoList.back().get();
+}
+
+void EnemyMgr::StartFight() {
+    // With no room to attack the uprising does not start: nothing is set up and the offer
+    // stays, so the player can accept it once a room can be attacked.
+    RoomInfo* floor = RoomMgr::Instance().GetCanFightFloor(nullptr);
+    if (floor == nullptr) {
+        engine::Log::Error("fight Floor is null!");
+        return;
+    }
+    const bool boss = enemyAttackLevel_ % 5 == 0;
+    const int count = boss ? 1 : 3;
+    for (int i = 0; i < count; ++i) {
+        EnemyInfo* e = TakeEnemy();
+        UseEnemyInfoList.push_back(e);
+        e->SetData(i, boss ? EnemyType::Boss : EnemyType::Normal);
+    }
+    SetFightState(EnemyFightState::Attack);
+    fightFloor = floor;
+    for (EnemyInfo* e : UseEnemyInfoList) e->SetStartFight(fightFloor, false);
+    Send::SendMsg(SendType::InitEnemyView);
+    WindowMgr::Instance().CloseWindow("FightStartWindow");
+    Send::SendMsg(SendType::MoveToFightRoom, fightFloor);
+}
+
+void EnemyMgr::OnTapEnemy(MsgArgs) {
+    if (fightState_ != EnemyFightState::Attack) return;
+    // A copy: a tap that kills runs the death handling, and views may re-sort the list.
+    const std::vector<EnemyInfo*> enemies = UseEnemyInfoList;
+    for (EnemyInfo* e : enemies) e->BeTapDamage();
+    SetBeTapCount(beTapCount_ + 1);
+}
+
+void EnemyMgr::OnEnemyDeath(MsgArgs) {
+    const bool someAlive = std::any_of(UseEnemyInfoList.begin(), UseEnemyInfoList.end(),
+                                       [](const EnemyInfo* e) { return e->State != EnemyState::Death; });
+    if (someAlive) {
+        CheckNext();
+        return;
+    }
+    SetEnemyAttackLevel(enemyAttackLevel_ + 1);
+    SetFightState(EnemyFightState::None);
+    RoomMgr::Instance().ResetRoom();
+    ScheduleClear();
+    Send::SendMsg(SendType::ClearSoldierState);
+    Send::SendMsg(SendType::SoldierWin);
+}
+
+void EnemyMgr::OnEnemyHide(MsgArgs) { CheckNext(); }
+
+bool EnemyMgr::AllHiddenOrDead() const {
+    return std::all_of(UseEnemyInfoList.begin(), UseEnemyInfoList.end(), [](const EnemyInfo* e) {
+        return e->State == EnemyState::Hide || e->State == EnemyState::Death;
+    });
+}
+
+void EnemyMgr::CheckNext() {
+    if (!AllHiddenOrDead()) return;
+    // Every survivor has left the room: it is lost, and they move on to the next room down.
+    if (fightFloor != nullptr) fightFloor->BeOccupied();
+    fightFloor = RoomMgr::Instance().GetCanFightFloor(fightFloor);
+    if (fightFloor == nullptr) {
+        EnemyWin();
+        return;
+    }
+    for (EnemyInfo* e : UseEnemyInfoList) e->SetStartFight(fightFloor, true);
+}
+
+void EnemyMgr::EnemyWin() {
+    if (fightState_ == EnemyFightState::None) return;
+    Send::SendMsg(SendType::ShowEnemyWinAnim);
+    for (EnemyInfo* e : UseEnemyInfoList) e->SetWinAnim();
+}
+
+void EnemyMgr::OnEnemyHideWin(MsgArgs) {
+    // Settled once, at the first escaper's arrival: afterwards the uprising is over and later
+    // arrivals find no uprising to settle.
+    if (fightState_ != EnemyFightState::Attack) return;
+    if (!AllHiddenOrDead()) return;
+    ShowWin();
+}
+
+void EnemyMgr::ShowWin() {
+    Send::SendMsg(SendType::HideEnemyWinAnim);
+    SetFightState(EnemyFightState::None);
+    RoomMgr::Instance().ResetRoom();
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    const double lost = RoomMgr::Instance().GetSecondRewardGold(static_cast<float>(FAILED_GOLD));
+    currency.SetGold(currency.Gold() - std::min(lost, currency.Gold()));
+    lastDefeatText = "-" + ToolMgr::ACNumToRound(lost, 3);
+    WindowMgr::Instance().OpenWindow("FightFailedWindow");
+    ScheduleClear();
+}
+
+void EnemyMgr::OnAddFightReward(MsgArgs args) {
+    const int k = Arg<std::int32_t>(args, 0);
+    RewardGold *= k;
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    currency.SetGold(currency.Gold() + RewardGold);
+    Send::SendMsg(SendType::AddFightSoldierReward, RewardExp, IsRewardCard);
+}
+
+void EnemyMgr::ScheduleClear() {
+    clearHandle = CoDelegator::Instance().Delay(CLEAR_DELAY, [this] { ClearEnemy(); });
+}
+
+void EnemyMgr::ClearEnemy() {
+    const std::vector<EnemyInfo*> enemies = UseEnemyInfoList;  // ClearData edits the list
+    for (EnemyInfo* e : enemies) e->ClearData();
+    UseEnemyInfoList.clear();
+    Send::SendMsg(SendType::ClearAllEnemyView);
+}
+
+void EnemyMgr::OnWorldChange(MsgArgs) {
+    SetIsShowEnemy(false);
+    if (fightState_ != EnemyFightState::Attack) return;
+    SetFightState(EnemyFightState::None);
+    CoDelegator::Instance().StopCoroutineEx(clearHandle);
+    clearHandle = {};
+    ClearEnemy();
+}
+
+}  // namespace warden
