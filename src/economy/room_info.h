@@ -78,7 +78,8 @@ public:
     int GetPrestigeSoldier() const { return 0; }
     bool IsUnlocked() const { return m_state > ROOM_STATE::CLOSE; }
     bool IsLock() const { return m_state < ROOM_STATE::NORMAL; }
-    // The next price is finite and not above the balance.
+    // Price of the next upgrade for the current step; a price that is not finite, or -1
+    // for a broken range, is never payable (IsCanUpgradeRoom).
     double UpgradePrice() const { return upgradePrice; }
 
     // Guards and uprisings.

@@ -1,5 +1,7 @@
 #include "economy_test_support.h"
 
+#include "uprising/enemy_mgr.h"
+
 namespace warden::testing {
 namespace {
 
@@ -35,6 +37,19 @@ TEST_F(BoostMgrTest, OfferIsDueEverySixtySecondsOnceTheUpgradeStepsAreLearnt) {
     EXPECT_EQ(offers.Count(SendType::ShowFlyReward), 1);
     Frame(0.25f);
     EXPECT_EQ(offers.Count(SendType::ShowFlyReward), 2);
+}
+
+TEST_F(BoostMgrTest, NoCountingWhileAnUprisingAttacks) {
+    LocalSave::SetInt("Teach_KEY", static_cast<int>(TeachType::None));
+    StartEconomy();
+    MsgRecorder offers({SendType::ShowFlyReward});
+    Run(30.f);
+    EnemyMgr::Instance().SetFightState(EnemyFightState::Attack);
+    Run(60.f);
+    EXPECT_FLOAT_EQ(BoostMgr::Instance().curShowFlyTime, 30.f);
+    EnemyMgr::Instance().SetFightState(EnemyFightState::None);
+    Run(30.f);
+    EXPECT_EQ(offers.Count(SendType::ShowFlyReward), 1);
 }
 
 }  // namespace
