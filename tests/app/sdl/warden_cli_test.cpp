@@ -25,9 +25,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs warden with no display at all; returns its exit status.
-    int Run(const std::string& args) {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(WARDEN_BINARY) +
+    // Runs warden (or another of the executables) with no display at all; returns its exit status.
+    int Run(const std::string& args, const char* binary = WARDEN_BINARY) {
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(binary) +
                                 "' " + args + " > '" + (dir / "log.txt").string() + "' 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -59,6 +59,39 @@ TEST_F(WardenCli, HeadlessRunWritesScreenshotAndReport) {
     EXPECT_EQ(r["windows_opened"], nlohmann::json::array({"LoadingWindow", "MainWindow"}));
     EXPECT_EQ(r["errors"].get<int>(), 0) << Log();
     EXPECT_TRUE(fs::exists(save));  // the quit path saved the leaving moment
+}
+
+TEST_F(WardenCli, FreshSaveReportShowsTheStartingModel) {
+    const fs::path report = dir / "r.json";
+    ASSERT_EQ(Run("--headless --seconds 1 --report '" + report.string() + "' --save '" + (dir / "s.db").string() + "'"), 0)
+        << Log();
+    const auto r = Report(report);
+    EXPECT_EQ(r["gold"].get<double>(), 75.0);
+    EXPECT_EQ(r["tutorial"], "Unlock1");
+    EXPECT_EQ(r["upgrade_step"], "X1");
+    EXPECT_EQ(r["rooms_unlocked"]["1"], 0);
+    EXPECT_EQ(r["uprisings"]["level"], 1);
+    EXPECT_EQ(r["guards_owned"], 0);
+}
+
+TEST_F(WardenCli, SimulatorUnlocksTheFirstRoomsAndWritesItsTables) {
+    const fs::path report = dir / "sim.json", csv = dir / "sim.csv";
+    ASSERT_EQ(Run("--hours 0.05 --report '" + report.string() + "' --csv '" + csv.string() + "'", WARDEN_SIM_BINARY), 0)
+        << Log();
+    const auto r = Report(report);
+    ASSERT_TRUE(r.contains("unlock_seconds")) << Log();
+    EXPECT_LT(r["unlock_seconds"]["1001"].get<double>(), 1.0);
+    EXPECT_LT(r["unlock_seconds"]["1002"].get<double>(), 150.0);  // the second room within about two minutes
+    EXPECT_NE(Log().find("unlocked room 1002"), std::string::npos);
+    std::ifstream in(csv);
+    std::string header, line;
+    std::getline(in, header);
+    EXPECT_EQ(header.rfind("minute,gold,gold_per_second", 0), 0u);
+    int rows = 0;
+    while (std::getline(in, line)) ++rows;
+    // Minutes 0, 1 and 2 of a three-minute run, and the end of the run on the minute.
+    EXPECT_GE(rows, 3);
+    EXPECT_LE(rows, 4);
 }
 
 TEST_F(WardenCli, FramesEndTheRunAfterThatManyFixedSteps) {
