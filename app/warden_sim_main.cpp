@@ -15,7 +15,6 @@
 #include "framework/run_stats.h"
 #include "framework/tool_mgr.h"
 #include "sim/greedy_player.h"
-#include "sim/headless_fight.h"
 #include "uprising/enemy_mgr.h"
 
 #include <CLI/CLI.hpp>
@@ -73,7 +72,6 @@ int main(int argc, char** argv) {
     host.Step();  // boots through Loading into Main
 
     warden::GreedyPlayer greedy(player);
-    warden::HeadlessFight fight;
     std::ofstream csv;
     if (!csvFile.empty()) {
         csv.open(csvFile, std::ios::trunc);
@@ -86,7 +84,6 @@ int main(int argc, char** argv) {
     auto& stats = warden::RunStats::Instance();
     while (engine::Time::time() < end) {
         host.Step();
-        fight.Update(step);
         const double now = engine::Time::time();
         if (now >= nextDecision) {
             greedy.Act(decide);

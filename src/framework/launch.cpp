@@ -18,6 +18,7 @@
 #include "guards/soldier_mgr.h"
 #include "scene/world_mgr.h"
 #include "services/ad_manager.h"
+#include "sim/headless_fight.h"
 #include "services/store_rating_prompt.h"
 #include "uprising/enemy_mgr.h"
 
@@ -25,6 +26,9 @@
 #include <locale>
 
 namespace warden {
+
+Launch::Launch() = default;
+Launch::~Launch() = default;
 
 void Launch::OnSingletonAwake() {
     engine::Log::Info(" Launch Awake Begin......");
@@ -43,6 +47,7 @@ void Launch::OnSingletonAwake() {
 }
 
 void Launch::OnDestroy() {
+    fightStandIn_.reset();
     engine::Application::RemoveListener(focusListener_);
     engine::Application::RemoveListener(quitListener_);
     SingletonBehavior<Launch>::OnDestroy();
@@ -75,6 +80,7 @@ void Launch::InitLogic() {
     SoldierMgr::Instance().Init();
     EnemyMgr::Instance().Init();
     // SoldierViewMgr, EnemyViewMgr
+    fightStandIn_ = std::make_unique<HeadlessFight>();
     initialised_ = true;
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
@@ -86,6 +92,7 @@ void Launch::Update() {
     // RoomViewMgr, CameraViewMgr, PrisonerMgr, StaffViewMgr (added as they are built)
     SoldierMgr::Instance().Update();
     EnemyMgr::Instance().Update();
+    fightStandIn_->Update(engine::Time::deltaTime());
     // SoldierViewMgr, EnemyViewMgr (added as they are built)
 }
 

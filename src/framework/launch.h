@@ -6,11 +6,16 @@
 #include "framework/singleton.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace warden {
 
+class HeadlessFight;
+
 class Launch : public SingletonBehavior<Launch> {
 public:
+    Launch();
+    ~Launch() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -28,6 +33,9 @@ private:
     engine::Routine InitClient();
     void InitLogic();
 
+    // Until the fight figures are in the scene, this stand-in sends the models the messages the
+    // figures would send, so that uprisings play out (the simulator uses it the same way).
+    std::unique_ptr<HeadlessFight> fightStandIn_;
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;
     bool initialised_ = false;

@@ -17,7 +17,6 @@
 #include "scene/world_mgr.h"
 #include "screens/offline_window.h"
 #include "services/ad_manager.h"
-#include "sim/headless_fight.h"
 #include "uprising/enemy_mgr.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +38,6 @@ protected:
         Boot(std::make_unique<engine::MemoryPrefsStore>());
     }
     void TearDown() override {
-        fight.reset();
         GameBoot::Shutdown();
         host.reset();
         LocalSave::SetStore(nullptr);
@@ -50,14 +48,12 @@ protected:
         GameBoot::Start(std::move(boot));
         host->SendFocus(true);
         ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 10));
-        fight = std::make_unique<HeadlessFight>();
     }
-    // Frames of game time, with the fight figures standing in for the views.
+    // Frames of game time (the start-up object's fight stand-in plays the fight figures).
     void Run(double seconds) {
         const double end = engine::Time::time() + seconds;
         while (engine::Time::time() < end) {
             host->Step();
-            fight->Update(1.f / 60.f);
         }
     }
     template <typename Pred>
@@ -66,7 +62,6 @@ protected:
         while (!done()) {
             if (engine::Time::time() >= end) return false;
             host->Step();
-            fight->Update(1.f / 60.f);
         }
         return true;
     }
@@ -94,10 +89,10 @@ protected:
     }
 
     std::unique_ptr<engine::HeadlessHost> host;
-    std::unique_ptr<HeadlessFight> fight;
 };
 
 TEST_F(Playthrough, FreshGameToFirstGuardUprisingChestsBarrierOfflineAndRestart) {
+    engine::LogCapture log;
     // A fresh save: 75 gold, room 1 affordable, tutorial at its first step.
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 75.0);
     RoomInfo* first = Room(1);
@@ -217,7 +212,6 @@ TEST_F(Playthrough, FreshGameToFirstGuardUprisingChestsBarrierOfflineAndRestart)
                      Room(1)->roomData->GetUpgradeTime()};
     };
     const Saved before = snapshot();
-    fight.reset();
     GameBoot::Shutdown();
     Boot(nullptr);  // the same store
     const Saved after = snapshot();
@@ -235,7 +229,8 @@ TEST_F(Playthrough, FreshGameToFirstGuardUprisingChestsBarrierOfflineAndRestart)
     EXPECT_GE(after.room1Levels, 100);
     EXPECT_EQ(RoomMgr::Instance().GetUnlockRoomCount(), 6);
     EXPECT_TRUE(RoomMgr::Instance().IsUnlcokSolider());
-    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    for (const auto& e : log.Entries())
+        if (e.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << e.text;
 }
 
 }  // namespace
