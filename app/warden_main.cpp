@@ -11,8 +11,10 @@
 #include "framework/game_boot.h"
 #include "framework/local_save.h"
 #include "framework/run_report.h"
+#include "screens/back_key.h"
 #include "services/ad_manager.h"
 #include "services/json_lines_analytics_sink.h"
+#include "sim/autoplay_bot.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -32,6 +34,7 @@ struct Args {
     std::optional<std::uint64_t> seed;
     double adSeconds = 3.0;
     std::string report;
+    bool autoplay = false;
 };
 
 void FinishRun(const Args& args) {
@@ -76,6 +79,8 @@ int RunDesktop(const Args& args) {
         engine::Log::Error("the game window could not be opened; try --headless");
         return 1;
     }
+    // Escape (or the platform's back action) closes the top window, never the main screen.
+    host->onBack = [] { warden::PressBackKey(); };
     host->Run();
     int rc = 0;
     if (!args.screenshot.empty() && !host->SaveScreenshot(args.screenshot)) rc = 1;
@@ -97,6 +102,7 @@ int main(int argc, char** argv) {
     app.add_option("--ad-seconds", args.adSeconds, "Length of the local rewarded advertisement")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--report", args.report, "Write a JSON summary of the run when it ends");
+    app.add_flag("--autoplay", args.autoplay, "Let a bot play through the buttons (headless or in the window)");
     CLI11_PARSE(app, argc, argv);
 
     if (args.seed) engine::Random::Seed(*args.seed);
@@ -111,6 +117,7 @@ int main(int argc, char** argv) {
     warden::GameBootOptions boot;
     boot.store = engine::SqlitePrefsStore::Open(savePath);
     warden::GameBoot::Start(std::move(boot));
+    if (args.autoplay) warden::AutoplayBot::Create();
 
     const int rc = args.headless ? RunHeadless(args) : RunDesktop(args);
     warden::GameBoot::Shutdown();

@@ -154,6 +154,7 @@ void UiInput::PointerUp(Vec2 px) {
 }
 
 void UiInput::Wheel(Vec2 px, float delta) {
+    if (onAnyWheel) onAnyWheel(px, delta);
     GameObject* hit = HitTest(px);
     if (!hit) {
         if (onSceneWheel) onSceneWheel(delta);

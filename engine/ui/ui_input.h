@@ -46,6 +46,8 @@ public:
     void Wheel(Vec2 px, float delta);
     bool pointerDown() const { return down_; }
     bool dragging() const { return dragging_; }
+    // Where the primary pointer was last pressed or moved to, whatever lies under it.
+    Vec2 pointerPosition() const { return lastPos_; }
 
     // Taps a button through the same path as a player: press and release at the centre of
     // its screen rectangle. False when the point does not reach the button (hidden,
@@ -64,6 +66,8 @@ public:
     std::function<void(Vec2 deltaPx)> onSceneDrag;
     std::function<void(Vec2 px)> onSceneDragEnd;
     std::function<void(float delta)> onSceneWheel;
+    // Every wheel event, before the interface handles it (what the interface takes too).
+    std::function<void(Vec2 px, float delta)> onAnyWheel;
 
     // Movement in pixels after which a press becomes a drag instead of a tap.
     float dragThreshold = 12.f;

@@ -50,6 +50,9 @@ public:
     virtual void InitMsg() {}
     virtual void ClearMsg() {}
     virtual void CloseWindow();
+    // The back key reached this window while it was the top one: closes it. A window whose
+    // closing would drop something the player is owed overrides it.
+    virtual void OnBackKey() { CloseWindow(); }
 
     // The class name the window was created under (what CloseWindow closes).
     const std::string& windowName() const { return windowName_; }

@@ -17,6 +17,8 @@
 #include "framework/tool_mgr.h"
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
+#include "screens/ad_overlay_view.h"
+#include "scene/scene_components.h"
 #include "screens/screen_components.h"
 
 namespace warden {
@@ -31,6 +33,7 @@ void GameBoot::RegisterComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterRenderComponents();
     RegisterFrameworkComponents();
+    RegisterSceneComponents();
     RegisterScreenComponents();
 }
 
@@ -43,6 +46,8 @@ void GameBoot::Start(GameBootOptions options) {
     // Values written during a frame are durable by its end.
     engine::FrameLoop::Hooks().commit = [] { LocalSave::Commit(); };
     UIRootTwoD::EnsureCreated();
+    // The game's own advertisements are drawn above every window.
+    AdOverlayView::EnsureCreated();
     RunStats::Instance().Init();
     Launch::Instance();
 }

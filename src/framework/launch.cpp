@@ -16,6 +16,8 @@
 #include "framework/settings_mgr.h"
 #include "framework/sound_mgr.h"
 #include "guards/soldier_mgr.h"
+#include "scene/camera_view_mgr.h"
+#include "scene/room_view_mgr.h"
 #include "scene/world_mgr.h"
 #include "services/ad_manager.h"
 #include "sim/headless_fight.h"
@@ -76,7 +78,8 @@ void Launch::InitLogic() {
     RoomMgr::Instance().Init();
     TeachMgr::Instance().Init();
     BoostMgr::Instance().Init();
-    // RoomViewMgr, CameraViewMgr
+    RoomViewMgr::Instance().Init();
+    CameraViewMgr::Instance().Init();
     SoldierMgr::Instance().Init();
     EnemyMgr::Instance().Init();
     // SoldierViewMgr, EnemyViewMgr
@@ -89,7 +92,9 @@ void Launch::Update() {
     if (!BattleMgr::HasInstance() || BattleMgr::Instance().state != BattleState::Game) return;
     BoostMgr::Instance().Update();
     RoomMgr::Instance().Update();
-    // RoomViewMgr, CameraViewMgr, PrisonerMgr, StaffViewMgr (added as they are built)
+    RoomViewMgr::Instance().Update();
+    CameraViewMgr::Instance().Update();
+    // PrisonerMgr, StaffViewMgr (added as they are built)
     SoldierMgr::Instance().Update();
     EnemyMgr::Instance().Update();
     fightStandIn_->Update(engine::Time::deltaTime());

@@ -134,6 +134,28 @@ MaskItemView* WindowMgr::GetMaskView(engine::Transform& winTR) {
     return view;
 }
 
+bool WindowMgr::CloseTopWindow(std::string_view except) {
+    BaseWindow* top = nullptr;
+    int topLayer = -1;
+    for (const std::string& name : openList) {
+        if (name == except) continue;
+        auto it = allList.find(name);
+        if (it == allList.end() || !it->second) continue;
+        // Tips close by themselves; the key goes to the window the player is looking at.
+        const WindowType type = it->second->windowInfo()->windowType;
+        if (type == WindowType::Tips) continue;
+        // Later windows of a layer are drawn above earlier ones, so ties go to the later.
+        const int layer = static_cast<int>(type);
+        if (layer >= topLayer) {
+            top = it->second;
+            topLayer = layer;
+        }
+    }
+    if (!top) return false;
+    top->OnBackKey();
+    return true;
+}
+
 bool WindowMgr::IsOpen(std::string_view name) const {
     auto it = allList.find(name);
     return it != allList.end() && it->second && it->second->hasOpen;

@@ -48,6 +48,12 @@ public:
     // the mask template is missing.
     MaskItemView* GetMaskView(engine::Transform& winTR);
 
+    // The back key: the top open window other than `except` (the highest layer, then the
+    // latest opened; tips, which close by themselves, are passed over) runs its back action
+    // (BaseWindow::OnBackKey, which closes it unless the window says otherwise). False when
+    // no such window is open.
+    bool CloseTopWindow(std::string_view except);
+
     // Whether the window of that name exists and is open (opening counts); creates nothing.
     bool IsOpen(std::string_view name) const;
     // Every name in the order it was opened (repeats included).

@@ -2,12 +2,21 @@
 
 #include "economy/room_info.h"
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "framework/local_save.h"
+#include "framework/object_pool.h"
 #include "framework/send.h"
+#include "scene/world_view.h"
 
 #include <string>
 
 namespace warden {
+
+WorldMgr::WorldMgr() = default;
+
+WorldMgr::~WorldMgr() {
+    if (Send::HasInstance()) ClearMsg();
+}
 
 void WorldMgr::Init() {
     m_worldID = LocalSave::GetInt(WORLD_ID, 1);
@@ -42,41 +51,80 @@ void WorldMgr::SetWorldID(int id) {
     LocalSave::SetInt(WORLD_ID, id);
 }
 
+WorldView* WorldMgr::CreateView(int worldID) {
+    WorldView* view = GetWorldView(worldID);
+    if (!view) {
+        const std::string name = "World" + std::to_string(worldID);
+        engine::GameObject* go = ObjectPool::Instance().Get("Env", name, false);
+        if (!go) {
+            engine::Log::Error("World template Env/" + name + " is missing; the world shows no rooms");
+            return nullptr;
+        }
+        view = worldViewDic.emplace(worldID, std::make_unique<WorldView>(go, worldID)).first->second.get();
+    }
+    view->SetData();
+    return view;
+}
+
 void WorldMgr::TryCreateView(bool isInit, bool isRight) {
     if (isInit) {
-        // World view: take the start world's scene object and show it in place.
+        WorldView* view = CreateView(m_worldID);
+        if (view) view->Show(true, true, nullptr);
+        lastWorldView = currentWorldView;
+        currentWorldView = view;
         return;
     }
     if (isRight ? m_worldID >= MAX_WORLD : m_worldID <= 1) return;
     SetWorldID(m_worldID + (isRight ? 1 : -1));
-    // World view: take (or reuse) the new world's scene object and slide it in.
+    WorldView* view = CreateView(m_worldID);
+    if (view) view->Show(false, isRight, nullptr);
     Send::SendMsg(SendType::HideAllView);
-    // World view: slide the old world out; it clears its room views when it is gone.
+    lastWorldView = currentWorldView;
+    if (lastWorldView) lastWorldView->Hide(isRight);
+    currentWorldView = view;
     Send::SendMsg(SendType::WorldChange);
 }
 
-int WorldMgr::RoomCount(int worldID) const { return LocalSave::GetInt(LocalSave::Key(ROOM_COUNT, worldID), 0); }
+int WorldMgr::RoomCount(int worldID) const {
+    if (WorldView* view = GetWorldView(worldID)) return view->RoomCount();
+    return LocalSave::GetInt(LocalSave::Key(ROOM_COUNT, worldID), 0);
+}
+
+WorldView* WorldMgr::FindWorldView(const engine::GameObject* itemGO) const {
+    for (const auto& [id, view] : worldViewDic)
+        if (view->ItemGO == itemGO) return view.get();
+    return nullptr;
+}
+
+WorldView* WorldMgr::GetWorldView(int worldID) const {
+    auto it = worldViewDic.find(worldID);
+    return it == worldViewDic.end() ? nullptr : it->second.get();
+}
 
 void WorldMgr::OnNextWorld(MsgArgs) { TryCreateView(false, true); }
 
 void WorldMgr::OnPreWorld(MsgArgs) { TryCreateView(false, false); }
 
 void WorldMgr::OnUnlockNewRoom(MsgArgs) {
-    LocalSave::SetInt(LocalSave::Key(ROOM_COUNT, m_worldID), RoomCount(m_worldID) + 1);
+    if (!currentWorldView) {
+        engine::Log::Error("currentWorldView is null!");
+        return;
+    }
+    currentWorldView->SetRoomCount(currentWorldView->RoomCount() + 1);
 }
 
 void WorldMgr::OnTryCreateNewRoom(MsgArgs args) {
-    // The second argument is the current world's view; until the world scene objects
-    // exist it is empty.
-    Send::SendMsg(SendType::CreateNewRoomView, Arg<RoomInfo*>(args, 0), static_cast<engine::GameObject*>(nullptr));
+    // The world travels as its scene object; the room view manager finds its view here.
+    Send::SendMsg(SendType::CreateNewRoomView, Arg<RoomInfo*>(args, 0),
+                  currentWorldView ? currentWorldView->ItemGO : static_cast<engine::GameObject*>(nullptr));
 }
 
 void WorldMgr::OnShowEnemyWinAnim(MsgArgs) {
-    // World view: the gate of the current world plays "Show".
+    if (currentWorldView) currentWorldView->ShowGateAnim();
 }
 
 void WorldMgr::OnHideEnemyWinAnim(MsgArgs) {
-    // World view: the gate of the current world plays "Idle".
+    if (currentWorldView) currentWorldView->HideGateAnim();
 }
 
 }  // namespace warden

@@ -1,11 +1,20 @@
 #pragma once
-// The current world number (1..5), stored; the switch to the next or previous world and the
-// per-world count of unlocked rooms (ROOM_COUNT_{world}). The world scene objects, their
-// slide and gate animations are the views' side and are added with the scene.
+// The current world number (1..5), stored; the world scene objects ("Env/World{n}" from the
+// pool), created on first visit and reused afterwards; the switch to the next or previous
+// world with its slides; the count of unlocked rooms of the shown world; the gate animation.
 #include "framework/msg_args.h"
 #include "framework/singleton.h"
 
+#include <map>
+#include <memory>
+
+namespace engine {
+class GameObject;
+}
+
 namespace warden {
+
+class WorldView;
 
 class WorldMgr : public Singleton<WorldMgr> {
 public:
@@ -13,6 +22,9 @@ public:
     static constexpr float MAX_POS = 10.45f;
     static constexpr const char* WORLD_ID = "WORLD_ID";
     static constexpr const char* ROOM_COUNT = "ROOM_COUNT";
+
+    WorldMgr();
+    ~WorldMgr() override;
 
     void Init();
     void Clear() { ClearMsg(); }
@@ -24,8 +36,18 @@ public:
     bool IsMiniWorld() const { return m_worldID == 1; }
     // Switches to the next (right) or previous world; posts HideAllView, then WorldChange.
     void TryCreateView(bool isInit, bool isRight);
-    // Unlocked-room count of a world (ROOM_COUNT_{world}).
+    // The cached view of a world, made from its template on first need; marked in use.
+    // nullptr (with an error line) when the template is missing.
+    WorldView* CreateView(int worldID);
+    // Unlocked-room count of a world (ROOM_COUNT_{world}), whether or not it was visited.
     int RoomCount(int worldID) const;
+
+    WorldView* CurrentWorldView() const { return currentWorldView; }
+    WorldView* LastWorldView() const { return lastWorldView; }
+    // The cached view whose scene object this is, or nullptr.
+    WorldView* FindWorldView(const engine::GameObject* itemGO) const;
+    // The cached view of a world, or nullptr when it was never visited.
+    WorldView* GetWorldView(int worldID) const;
 
     void OnNextWorld(MsgArgs);
     void OnPreWorld(MsgArgs);
@@ -37,6 +59,9 @@ public:
 private:
     void SetWorldID(int id);
     int m_worldID = 1;
+    WorldView* currentWorldView = nullptr;
+    WorldView* lastWorldView = nullptr;
+    std::map<int, std::unique_ptr<WorldView>> worldViewDic;
 };
 
 }  // namespace warden

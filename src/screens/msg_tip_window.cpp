@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "framework/co_delegator.h"
 #include "framework/util.h"
@@ -37,6 +38,7 @@ void MsgTipWindow::Update() {
     if (curTime < closeTime) return;
     curTime = 0.f;
     if (m_anim) m_anim->SetTrigger("Close");
+    if (canvasGroup) fade_ = engine::tween::Fade(*canvasGroup, 0.f, kCloseAnimTime);
     coDelay = CoDelegator::Instance().Delay(kCloseAnimTime, [this] {
         coDelay = {};
         CloseWindow();
@@ -54,6 +56,7 @@ void MsgTipWindow::OnClose() {
         CoDelegator::Instance().StopCoroutineEx(coDelay);
         coDelay = {};
     }
+    fade_.Kill();
     BaseWindow::OnClose();
 }
 

@@ -4,6 +4,7 @@
 // close at once.
 #include "engine/core/dotnet_format.h"
 #include "engine/routines/routine_runner.h"
+#include "engine/tween/tween.h"
 #include "framework/base_window.h"
 
 #include <initializer_list>
@@ -38,6 +39,8 @@ public:
 
 private:
     static constexpr float kCloseAnimTime = 0.5f;
+    // The fade that plays with the "Close" state.
+    engine::TweenHandle fade_;
 };
 
 }  // namespace warden

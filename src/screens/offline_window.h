@@ -22,6 +22,8 @@ public:
     void InitCtrl() override;
     // However the window closes, the amount is forgotten, so it is paid at most once.
     void OnPreClose() override;
+    // The back key collects the plain amount rather than dropping it.
+    void OnBackKey() override { OnBtnCollectClick(); }
     void OnBtnCollectClick();
     void OnBtnAdClick();
 

@@ -3,6 +3,8 @@
 // it follows the tutorial, buys whatever pays back soonest (counting the wait for the gold),
 // buys and opens barriers, assigns and promotes guards, accepts uprisings and taps attackers.
 // The balance simulator and headless tests drive it once per decision tick.
+#include "sim/play_rules.h"
+
 #include <map>
 #include <vector>
 
@@ -32,22 +34,13 @@ public:
     const std::vector<int>& unlockOrder() const { return unlockOrder_; }
 
 private:
-    struct Candidate {
-        RoomInfo* room = nullptr;
-        bool unlock = false;
-        int levels = 0;
-        double cost = 0.0;
-        double score = 0.0;
-    };
     void RecordUnlocks();
     void FollowStepButton();
     void HandleBarriers();
     void HandleGuards();
     void HandleUprising(float dt);
     bool BuyBest();
-    // Whether the offered uprising is likely won by this guard with the player's taps.
-    bool ExpectWin(const RoomInfo& room, const SoldierInfo& guard) const;
-    bool Execute(const Candidate& c);
+    bool Execute(const play_rules::Purchase& c);
     void EnsureShownWorld(int worldID);
 
     Options options_;

@@ -9,12 +9,14 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_components.h"
 #include "framework/framework_components.h"
 #include "framework/singleton.h"
 #include "framework/util.h"
+#include "scene/scene_components.h"
 
 namespace warden::testing {
 
@@ -34,7 +36,9 @@ protected:
         ResetGameWorld();
         engine::RegisterUiComponents();
         engine::RegisterAnimComponents();
+        engine::RegisterRenderComponents();
         RegisterFrameworkComponents();
+        RegisterSceneComponents();
         engine::AssetStore::Instance().SetRoots({WARDEN_TEST_DATA_DIR, WARDEN_ASSET_DIR});
     }
     void TearDown() override { ResetGameWorld(); }

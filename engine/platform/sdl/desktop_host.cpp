@@ -10,8 +10,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
+
+namespace {
+constexpr int kAspectW = 9;
+constexpr int kAspectH = 16;
+constexpr int kMinWidth = 270;
+constexpr int kMinHeight = 480;
+}  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -27,7 +35,8 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
         Log::Error(std::string("window could not be opened: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(host->window_, 270, 480);
+    SDL_SetWindowMinimumSize(host->window_, kMinWidth, kMinHeight);
+    host->lastSize_ = {host->options_.width, host->options_.height};
     host->renderer_ = SdlRenderer::ForWindow(host->window_);
     if (!host->renderer_) {
         Log::Error("no renderer for the window");
@@ -61,6 +70,31 @@ Vec2 DesktopHost::ToScreen(float windowX, float windowY) const {
     return {windowX * out.x / static_cast<float>(std::max(ww, 1)), windowY * out.y / static_cast<float>(std::max(wh, 1))};
 }
 
+void DesktopHost::KeepAspect(int width, int height) {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+        lastSize_ = {width, height};
+        return;
+    }
+    if (correcting_) {
+        // The answer to our own correction: a window manager that imposes another size
+        // (a tiling one) is not fought.
+        correcting_ = false;
+        lastSize_ = {width, height};
+        return;
+    }
+    WindowSize limit{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) limit = {usable.w, usable.h};
+    const WindowSize fitted =
+        FitAspect({width, height}, lastSize_, kAspectW, kAspectH, limit, {kMinWidth, kMinHeight});
+    lastSize_ = fitted;
+    if (std::abs(fitted.width - width) > 1 || std::abs(fitted.height - height) > 1) {
+        correcting_ = true;
+        SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    }
+}
+
 bool DesktopHost::PumpEvents() {
     UiInput& in = UiInput::Instance();
     in.SetScreenSize(renderer_->OutputSize());
@@ -71,6 +105,7 @@ bool DesktopHost::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_RESIZED) KeepAspect(e.window.data1, e.window.data2);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) in.SetScreenSize(renderer_->OutputSize());
                 break;
             case SDL_MOUSEBUTTONDOWN:

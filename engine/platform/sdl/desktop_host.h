@@ -1,7 +1,11 @@
 #pragma once
 // The desktop host: a resizable, high-DPI aware SDL window (540x960 by default), mouse,
 // touch and wheel input, focus and quit events, frames capped at the display's rate.
+// A resized window is brought back to the 9:16 portrait shape (the side the player dragged
+// is kept); maximised and full-screen windows keep the display's shape, and the canvas
+// shows more of itself along the longer side.
 #include "engine/core/math.h"
+#include "engine/platform/aspect_fit.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,11 +48,16 @@ private:
     explicit DesktopHost(Options options) : options_(std::move(options)) {}
     bool PumpEvents();
     Vec2 ToScreen(float windowX, float windowY) const;
+    // After a resize: back to the portrait shape, unless maximised or full screen.
+    void KeepAspect(int width, int height);
 
     Options options_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool quitSent_ = false;
+    WindowSize lastSize_{};
+    // A size correction was requested and its resize event has not come back yet.
+    bool correcting_ = false;
 };
 
 }  // namespace engine

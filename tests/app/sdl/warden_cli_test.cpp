@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,26 @@ TEST_F(WardenCli, DamagedSaveIsMovedAsideAndTheGameStartsFresh) {
     }
     EXPECT_TRUE(aside) << Log();
     EXPECT_NE(Log().find("moved it to"), std::string::npos);
+}
+
+TEST_F(WardenCli, AutoplayHalfHourUnlocksFiveRoomsFinishesTheTutorialAndStartsUprisings) {
+    // The bot plays a fresh save through the widgets for thirty minutes of game time.
+    const fs::path report = dir / "r.json";
+    ASSERT_EQ(Run("--headless --autoplay --seconds 1800 --report '" + report.string() + "' --save '" +
+                  (dir / "ap.db").string() + "'"),
+              0)
+        << Log();
+    const auto r = Report(report);
+    ASSERT_TRUE(r.is_object()) << Log();
+    EXPECT_GE(r["rooms_unlocked"]["1"].get<int>(), 5);
+    EXPECT_EQ(r["tutorial"], "None");
+    EXPECT_EQ(r["upgrade_step"], "X1");
+    EXPECT_GE(r["uprisings"]["started"].get<int>(), 1);
+    EXPECT_GE(r["guards_owned"].get<int>(), 1);
+    // The rating asked for at the second room came up on the way (the game test sees it declined).
+    const auto& opened = r["windows_opened"];
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "RateWindow"), opened.end());
+    EXPECT_NE(Log().find("autoplay: the bot plays through the widgets"), std::string::npos);
 }
 
 TEST_F(WardenCli, BadOptionsAreRejectedWithAMessage) {

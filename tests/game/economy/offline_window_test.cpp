@@ -1,7 +1,9 @@
 #include "economy_test_support.h"
 
 #include "engine/ui/button.h"
+#include "framework/tool_mgr.h"
 #include "framework/window_mgr.h"
+#include "engine/ui/graphic.h"
 #include "screens/offline_window.h"
 
 namespace warden::testing {
@@ -24,6 +26,23 @@ protected:
     }
     OfflineWindow* window = nullptr;
 };
+
+TEST_F(OfflineWindowTest, ShowsTheTimeAwayAndTheAmount) {
+    EXPECT_EQ(window->txtTime->text, "0:01:00");
+    EXPECT_EQ(window->txtGold->text, "300");
+    struct Case {
+        std::int64_t seconds;
+        double gold;
+        const char* time;
+    };
+    const Case cases[] = {{300, 1500, "0:05:00"}, {59, 10, "0:00:59"}, {3725, 12, "1:02:05"}};
+    for (const Case& c : cases) {
+        window->SetData(c.seconds, c.gold);
+        EXPECT_EQ(window->txtTime->text, c.time);
+        EXPECT_EQ(window->txtGold->text, ToolMgr::ACNum(c.gold, false, 3));
+        EXPECT_DOUBLE_EQ(window->offlineGold, c.gold);
+    }
+}
 
 TEST_F(OfflineWindowTest, CollectPaysTheAmountOnce) {
     window->btnCollect->Click();

@@ -221,5 +221,24 @@ TEST_F(WindowMgr, ShippedStateWindowsOpenFromTheirTemplates) {
     EXPECT_EQ(cap.Count(LogLevel::Error), 0);
 }
 
+TEST_F(WindowMgr, TheBackKeyClosesTheTopWindowOfTheHighestLayerPassingOverTipsAndTheExcepted) {
+    EXPECT_FALSE(Mgr().CloseTopWindow("ProbeA")) << "nothing open";
+    Mgr().OpenWindow("ProbeModal");
+    Mgr().OpenWindow("ProbeA");             // later, but on the Normal layer below
+    Mgr().OpenWindow("WrapperProbe");       // a tip: it closes by itself
+    ASSERT_TRUE(Mgr().CloseTopWindow("ProbeZero"));
+    EXPECT_FALSE(Mgr().IsOpen("ProbeModal"));
+    EXPECT_TRUE(Mgr().IsOpen("ProbeA"));
+    EXPECT_TRUE(Mgr().IsOpen("WrapperProbe"));
+    EXPECT_FALSE(Mgr().CloseTopWindow("ProbeA")) << "only the excepted window and a tip are left";
+    EXPECT_TRUE(Mgr().IsOpen("ProbeA"));
+
+    Mgr().OpenWindow("ProbeZero");
+    Mgr().OpenWindow("ProbeModal2");  // same layer as ProbeZero: the later one is on top
+    ASSERT_TRUE(Mgr().CloseTopWindow("ProbeA"));
+    EXPECT_FALSE(Mgr().IsOpen("ProbeModal2"));
+    EXPECT_TRUE(Mgr().IsOpen("ProbeZero"));
+}
+
 }  // namespace
 }  // namespace warden::testing

@@ -2,7 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_input.h"
 #include "framework/window_mgr.h"
 #include "screens/msg_tip_window.h"
 #include "screens/screen_components.h"
@@ -69,6 +71,25 @@ TEST_F(MsgTipWindowTest, ClosedFromOutsideTheNextTipGetsItsFullTime) {
     MsgTipWindow::ShowTip("Not enough cash");
     Advance(1.f);
     EXPECT_TRUE(Open());  // the earlier delay was cancelled with the window
+}
+
+TEST_F(MsgTipWindowTest, ATapAnywhereFadesTheTipOutAndTheNextTipShowsInFull) {
+    engine::UiInput::Instance().Reset();
+    MsgTipWindow::ShowTip("Not enough cash");
+    Advance(0.25f);  // opened
+    EXPECT_FLOAT_EQ(Tip().canvasGroup->alpha, 1.f);
+    ASSERT_TRUE(engine::UiInput::Instance().Tap(*Tip().btnClose));  // the whole screen is the button
+    Advance(0.3f);
+    EXPECT_EQ(Tip().m_anim->currentState(), "Close");
+    EXPECT_GT(Tip().canvasGroup->alpha, 0.f);
+    EXPECT_LT(Tip().canvasGroup->alpha, 1.f);
+    Advance(0.3f);
+    EXPECT_FALSE(Open());
+    MsgTipWindow::ShowTip("Not enough cash");
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(Tip().canvasGroup->alpha, 1.f);
+    EXPECT_EQ(Tip().m_anim->currentState(), "Show");
+    engine::UiInput::Instance().Reset();
 }
 
 }  // namespace

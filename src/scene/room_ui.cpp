@@ -1,0 +1,372 @@
+#include "scene/room_ui.h"
+
+#include "economy/room_info.h"
+#include "economy/room_mgr.h"
+#include "economy/teach_mgr.h"
+#include "engine/core/dotnet_format.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_input.h"
+#include "framework/object_pool.h"
+#include "framework/particle_mgr.h"
+#include "framework/recycle_go_proxy.h"
+#include "framework/ref_records.h"
+#include "framework/tool_mgr.h"
+#include "framework/util.h"
+#include "services/ad_manager.h"
+#include "uprising/enemy_mgr.h"
+
+#include <cmath>
+#include <string>
+
+namespace warden {
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kTipPool = "Room";
+constexpr int kSkipSeconds = 30 * 60;
+
+engine::Transform* TR(GameObject* go) { return go ? &go->transform() : nullptr; }
+
+// Whole seconds of a span, never below zero.
+std::int64_t WholeSeconds(double seconds) {
+    return seconds > 0.0 ? static_cast<std::int64_t>(std::floor(seconds)) : 0;
+}
+
+}  // namespace
+
+RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
+    if (!itemGO) {
+        engine::Log::Error("Room panel is missing (WorldChange/RoomUI)");
+        return;
+    }
+    roomView = Util::GetChildControl(itemGO, "RoomView");
+    lockView = Util::GetChildControl(itemGO, "LockView");
+    barrierView = Util::GetChildControl(itemGO, "BarrierView");
+    barrierUnlockGO = Util::GetChildControl(itemGO, "BarrierView/btnUnlock");
+    barrierProgressGO = Util::GetChildControl(itemGO, "BarrierView/Progress");
+    barrierOpenGO = Util::GetChildControl(itemGO, "BarrierView/Open");
+    if (lockView) btnUnlock = lockView->GetComponent<engine::Button>();
+    if (barrierUnlockGO) btnBarrierUnlock = barrierUnlockGO->GetComponent<engine::Button>();
+
+    GameObject* rv = roomView;
+    txtMul = Util::GetChildControl<engine::Text>(rv, "progress/txtMul");
+    addGoldTR = TR(Util::GetChildControl(rv, "AddGold"));
+    addProfitTR = TR(Util::GetChildControl(rv, "AddProfit"));
+    addLevelTR = TR(Util::GetChildControl(rv, "AddLevel"));
+    effectTR = TR(Util::GetChildControl(rv, "btnUpgrade/effect"));
+    txtRoomName = Util::GetChildControl<engine::Text>(rv, "txtName");
+    txtUpgradeProcess = Util::GetChildControl<engine::Text>(rv, "progressUpgrade/txt");
+    txtCoinValue = Util::GetChildControl<engine::Text>(rv, "progress/txtGold");
+    txtUpgradePrice = Util::GetChildControl<engine::Text>(rv, "btnUpgrade/cion/txtCost");
+    txtUpgradeTime = Util::GetChildControl<engine::Text>(rv, "btnUpgrade/txtUpgradeTime");
+    imgIcomeFill = Util::GetChildControl<engine::Image>(rv, "progress/imgFill");
+    imgFight = Util::GetChildControl(rv, "progress/imgFight");
+    processUpgrade = Util::GetChildControl<engine::Image>(rv, "progressUpgrade/imgFill");
+    btnManagerGO = Util::GetChildControl(rv, "btnManager");
+    btnManager = Util::GetChildControl<engine::Button>(rv, "btnManager");
+    btnUpgrade = Util::GetChildControl<engine::Button>(rv, "btnUpgrade");
+    imgUpgrade = Util::GetChildControl<engine::Image>(rv, "btnUpgrade");
+    if (GameObject* stars = Util::GetChildControl(rv, "Stars"))
+        for (int i = 0; i < stars->childCount(); ++i)
+            if (GameObject* star = stars->child(i)->child(0)) starList.push_back(star);
+    fillEffectGO = Util::GetChildControl(rv, "progress/FillEffect");
+    teachUpgradeGO = Util::GetChildControl(rv, "btnUpgrade/Teach");
+
+    imgLock = Util::GetChildControl<engine::Image>(lockView, "img");
+    txtPriceUnlock = Util::GetChildControl<engine::Text>(lockView, "txtGold");
+    txtLockTitle = Util::GetChildControl<engine::Text>(lockView, "txtTitle");
+    teachUnlockGO = Util::GetChildControl(lockView, "Teach");
+
+    txtBarrierUnlockGold = Util::GetChildControl<engine::Text>(barrierUnlockGO, "gold/Text");
+    txtBarrierUnlockTime = Util::GetChildControl<engine::Text>(barrierUnlockGO, "time/Text");
+    btnBarrierAD = Util::GetChildControl<engine::Button>(barrierProgressGO, "btnAD");
+    txtBarrierAD = Util::GetChildControl<engine::Text>(barrierProgressGO, "btnAD/txtAd");
+    txtBarrierProgressAD = Util::GetChildControl<engine::Text>(barrierProgressGO, "btnAD/txtDes");
+    txtBarrierProgressTime = Util::GetChildControl<engine::Text>(barrierProgressGO, "progress/txtTime");
+    imgBarrierProgressFill = Util::GetChildControl<engine::Image>(barrierProgressGO, "progress/imgFill");
+    btnBarrierOpen = Util::GetChildControl<engine::Button>(barrierOpenGO, "button");
+
+    Listen(btnUpgrade, &RoomUI::OnBtnUpgradeClick);
+    Listen(btnUnlock, &RoomUI::OnBtnUnlockClick);
+    Listen(btnBarrierUnlock, &RoomUI::OnBtnBarrierUnlockClick);
+    Listen(btnBarrierAD, &RoomUI::OnBtnBarrierADClick);
+    Listen(btnBarrierOpen, &RoomUI::OnBtnBarrierOpenClick);
+}
+
+RoomUI::~RoomUI() {
+    // The panel may outlive its scene object (the scene is cleared first at shutdown).
+    if (!ItemGO || ItemGO->destroyed()) return;
+    for (const Listener& l : listeners_) l.button->RemoveListener(l.id);
+}
+
+void RoomUI::Listen(engine::Button* button, void (RoomUI::*handler)()) {
+    if (!button) return;
+    listeners_.push_back({button, button->AddListener([this, handler] { (this->*handler)(); })});
+}
+
+// ---- texts ------------------------------------------------------------------------------
+
+std::string RoomUI::BarrierDurationText(int seconds) {
+    std::string text;
+    if (seconds >= 3600) text = std::to_string(seconds / 3600) + "h";
+    const int minutes = (seconds % 3600) / 60;
+    if (minutes > 0) text += std::to_string(minutes) + "m";
+    return text;
+}
+
+std::string RoomUI::CountdownText(double seconds) {
+    const std::int64_t s = WholeSeconds(seconds);
+    // Whole hours: barriers and cool-downs stay below a day, where this equals the hours part.
+    return engine::Format("{0}:{1:D2}:{2:D2}", s / 3600, (s % 3600) / 60, s % 60);
+}
+
+// ---- data and faces ---------------------------------------------------------------------
+
+void RoomUI::SetData(RoomInfo* info) {
+    roomInfo = info;
+    // A reused panel shows a new room: every text is written afresh.
+    shown_ = Shown{};
+    goldPerSecond = -1.0;
+    // The director starts after the room views; before that no uprising runs.
+    Util::SetExpandActive(imgFight, EnemyMgr::HasInstance() && EnemyMgr::Instance().FightState() == EnemyFightState::Attack);
+    if (txtLockTitle && info) txtLockTitle->setText("Unlock " + info->roomData->refGenerator->Name);
+    RefreshState();
+    RefreshBoost();
+}
+
+void RoomUI::RefreshState() {
+    if (!roomInfo) return;
+    const ROOM_STATE state = roomInfo->State();
+    if (state <= ROOM_STATE::CLOSE) {
+        RefreshBarrierState();
+        return;
+    }
+    Util::SetExpandActive(barrierView, false);
+    Util::SetExpandActive(lockView, false);
+    Util::SetExpandActive(roomView, true);
+    RefreshRoom();
+}
+
+void RoomUI::RefreshBoost() {
+    if (txtMul) Util::SetExpandActive(&txtMul->gameObject(), RoomMgr::Instance().BoostOpen());
+}
+
+void RoomUI::RefreshRoom() {
+    if (!roomInfo) return;
+    if (txtRoomName) txtRoomName->setText(roomInfo->roomData->refGenerator->Name);
+    RefreshRoomProgress();
+    RefreshRoomUpgrade();
+}
+
+void RoomUI::OnUpgradeRoomLevel() {
+    RefreshRoomUpgrade();
+    RefreshRoomProgress();
+}
+
+void RoomUI::RefreshBarrierState() {
+    if (!roomInfo) return;
+    if (roomInfo->timeUnlock <= 0 || roomInfo->State() >= ROOM_STATE::CLOSE) {
+        Util::SetExpandActive(barrierView, false);
+        Util::SetExpandActive(lockView, true);
+        RefreshLockView();
+        const double cost = roomInfo->roomData->UnlockRoomCost();
+        if (txtPriceUnlock && cost != shown_.unlockPrice) {
+            shown_.unlockPrice = cost;
+            txtPriceUnlock->setText(ToolMgr::ACNum(cost, false, 3));
+        }
+    } else {
+        // The lock face is hidden too, so that only the barrier stands before the room.
+        Util::SetExpandActive(lockView, false);
+        Util::SetExpandActive(barrierView, true);
+        RefreshBarrierLock();
+        RefreshBarrierUnlocking();
+        Util::SetExpandActive(barrierOpenGO, roomInfo->BarrierState() == BARRIER_STATE::WAIT_OPEN);
+    }
+    Util::SetExpandActive(roomView, false);
+}
+
+void RoomUI::RefreshBarrierLock() {
+    if (!roomInfo) return;
+    const bool show = roomInfo->BarrierState() == BARRIER_STATE::LOCK;
+    Util::SetExpandActive(barrierUnlockGO, show);
+    if (!show) return;
+    const double cost = roomInfo->roomData->UnlockBarrierCost();
+    if (txtBarrierUnlockGold && cost != shown_.barrierPrice) {
+        shown_.barrierPrice = cost;
+        txtBarrierUnlockGold->setText(ToolMgr::ACNum(cost, false, 3));
+    }
+    if (txtBarrierUnlockTime && roomInfo->timeUnlock != shown_.barrierTime) {
+        shown_.barrierTime = roomInfo->timeUnlock;
+        txtBarrierUnlockTime->setText(BarrierDurationText(roomInfo->timeUnlock));
+    }
+}
+
+void RoomUI::RefreshBarrierUnlocking() {
+    if (!roomInfo) return;
+    const bool show = roomInfo->BarrierState() == BARRIER_STATE::UNLOCKING;
+    Util::SetExpandActive(barrierProgressGO, show);
+    if (!show) return;
+    const double left = roomInfo->TsStart();
+    const std::int64_t leftSeconds = WholeSeconds(left);
+    if (txtBarrierProgressTime && leftSeconds != shown_.timeLeft) {
+        shown_.timeLeft = leftSeconds;
+        txtBarrierProgressTime->setText(CountdownText(left));
+    }
+    const int des = left > kSkipSeconds ? 1 : 0;
+    if (txtBarrierProgressAD && des != shown_.adDes) {
+        shown_.adDes = des;
+        txtBarrierProgressAD->setText(des ? "-30m" : "Finish");
+    }
+    const bool adsLeft = roomInfo->AdsCount() < RoomData::GetLimitedAdsUse();
+    const std::int64_t wait = adsLeft ? -1 : WholeSeconds(roomInfo->TsAD());
+    if (txtBarrierAD && wait != shown_.adWait) {
+        shown_.adWait = wait;
+        txtBarrierAD->setText(adsLeft ? std::string("Watch ads") : CountdownText(roomInfo->TsAD()));
+    }
+    if (imgBarrierProgressFill) imgBarrierProgressFill->fillAmount = roomInfo->fillBarrierTime;
+}
+
+void RoomUI::SetCostLook(engine::Image* image, bool affordable, int& shown) {
+    const int look = affordable ? 1 : 0;
+    if (!image || look == shown) return;
+    shown = look;
+    Util::SetSprite(image, affordable ? "btnCost" : "btnNone", "UI", false);
+}
+
+void RoomUI::RefreshUpgradeButton() {
+    if (!roomInfo) return;
+    const bool can = roomInfo->IsCanUpgradeRoom();
+    if (btnUpgrade) btnUpgrade->interactable = can;
+    SetCostLook(imgUpgrade, can, shown_.upgradeLook);
+}
+
+void RoomUI::RefreshLockView() {
+    if (!roomInfo) return;
+    SetCostLook(imgLock, roomInfo->IsCanUnlock(), shown_.lockLook);
+    RefreshTeach();
+}
+
+void RoomUI::RefreshTeach() {
+    if (!roomInfo) return;
+    const TeachType teach = TeachMgr::Instance().CurTeachType();
+    const int id = roomInfo->roomData->refGenerator->GeneratorID;
+    const int level = roomInfo->roomData->GetUpgradeTime();
+    bool upgradeHint = false;
+    if (id == RoomInfo::kFirstTeachRoom && roomInfo->IsCanUpgradeRoom()) {
+        if (teach == TeachType::UpgradeX10) upgradeHint = level < 10;
+        if (teach == TeachType::UpgradeX100) upgradeHint = level < 100;
+    }
+    Util::SetExpandActive(teachUpgradeGO, upgradeHint);
+    const bool unlockHint = (teach == TeachType::Unlock1 || teach == TeachType::Unlock2) && RoomInfo::IsTeachRoom(id) &&
+                            roomInfo->State() == ROOM_STATE::LOCK && roomInfo->IsCanUnlock();
+    Util::SetExpandActive(teachUnlockGO, unlockHint);
+}
+
+void RoomUI::RefreshRoomProgress() {
+    if (!roomInfo) return;
+    const RoomData& data = *roomInfo->roomData;
+    const float cycle = data.GetCoinTime();
+    const bool fast = cycle <= 1.f;
+    if (fast) {
+        if (imgIcomeFill && imgIcomeFill->fillAmount != 1.f) {
+            imgIcomeFill->fillAmount = 1.f;
+            Util::SetExpandActive(fillEffectGO, true);
+        }
+    } else {
+        Util::SetExpandActive(fillEffectGO, false);
+        if (imgIcomeFill) imgIcomeFill->fillAmount = roomInfo->productTime / cycle;
+    }
+    if (data.goldPerSecond != goldPerSecond) {
+        goldPerSecond = data.goldPerSecond;
+        if (txtCoinValue)
+            txtCoinValue->setText(fast ? ToolMgr::ACNum(goldPerSecond, false, 3) + "/s"
+                                       : ToolMgr::ACNum(data.coinValue, false, 3));
+    }
+}
+
+void RoomUI::RefreshRoomUpgrade() {
+    if (!roomInfo) return;
+    const RoomData& data = *roomInfo->roomData;
+    if (txtUpgradePrice && roomInfo->upgradePrice != shown_.price) {
+        shown_.price = roomInfo->upgradePrice;
+        txtUpgradePrice->setText(ToolMgr::ACNum(roomInfo->upgradePrice, false, 3));
+    }
+    if (txtUpgradeTime && data.maxUpgrade != shown_.step) {
+        shown_.step = data.maxUpgrade;
+        txtUpgradeTime->setText(engine::Format("Upgrade x{0}", data.maxUpgrade));
+    }
+    const int level = data.GetUpgradeTime();
+    if (txtUpgradeProcess && level != shown_.level) {
+        shown_.level = level;
+        txtUpgradeProcess->setText(std::to_string(level));
+    }
+    RefreshUpgradeButton();
+    if (processUpgrade) processUpgrade->fillAmount = static_cast<float>(level % 100) / 100.f;
+    for (size_t i = 0; i < starList.size(); ++i)
+        Util::SetExpandActive(starList[i], static_cast<int>(i) < data.UpgradeLevel());
+    RefreshTeach();
+}
+
+void RoomUI::SetFightFillColor(bool isFight) { Util::SetExpandActive(imgFight, isFight); }
+
+// ---- tips -------------------------------------------------------------------------------
+
+void RoomUI::ShowTip(const char* name, engine::Transform* anchor, std::string_view text) {
+    if (!anchor) return;
+    GameObject* go = ObjectPool::Instance().Get(kTipPool, name, anchor, true);
+    if (!go) return;
+    if (auto* proxy = go->GetComponent<RecycleGOProxy>())
+        proxy->SetData(std::string(text));
+    else if (auto* label = go->GetComponent<engine::Text>())
+        label->setText(std::string(text));
+}
+
+void RoomUI::ShowAddGoldTip(std::string_view des) {
+    std::string text = "+";
+    text += des;
+    ShowTip("txtAddGold", addGoldTR, text);
+}
+
+void RoomUI::ShowUpgradeTip(int addLevel, float boostMul) {
+    if (boostMul > 0.f)
+        ShowTip("txtProfit", addProfitTR,
+                engine::Format("+{0}% revenue", static_cast<int>(boostMul * 100.f)));
+    ShowTip("txtAddLevel", addLevelTR, engine::Format("Level +{0}", addLevel));
+}
+
+// ---- clicks -----------------------------------------------------------------------------
+
+void RoomUI::OnBtnUpgradeClick() {
+    if (!roomInfo || !roomInfo->UpgradeRoom() || !effectTR) return;
+    // The click burst plays in the scene at the button's effect anchor.
+    engine::Camera* cam = engine::Camera::main();
+    auto* rect = effectTR->gameObject().GetComponent<engine::RectTransform>();
+    engine::Rect px;
+    if (!cam || !rect || !engine::UiInput::Instance().ScreenRect(*rect, px)) return;
+    const engine::Vec3 at = cam->ScreenToWorld(px.center(), engine::UiInput::Instance().screenSize());
+    ParticleMgr::Instance().CreateParticle(ParticleType::Click, at);
+}
+
+void RoomUI::OnBtnUnlockClick() {
+    if (roomInfo) roomInfo->TryUnlockRoom();
+}
+
+void RoomUI::OnBtnBarrierUnlockClick() {
+    if (roomInfo) roomInfo->TryUnlockBarrier();
+}
+
+void RoomUI::OnBtnBarrierADClick() {
+    if (!roomInfo) return;
+    RoomInfo* room = roomInfo;
+    AdManager::Instance().ShowRewardAD("remove_barrier", [room] { room->TrySkipBarrier(false); });
+}
+
+void RoomUI::OnBtnBarrierOpenClick() {
+    if (roomInfo) roomInfo->TryOpenBarrier();
+}
+
+}  // namespace warden

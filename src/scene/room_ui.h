@@ -1,0 +1,136 @@
+#pragma once
+// The panel on a room (its template's "WorldChange/RoomUI"). Three faces follow the room's
+// state: the room face (name, production bar, income, upgrade button with price and step,
+// level and stars, guard button, boost label, fight mark), the lock face (buying the room)
+// and the barrier face (the timed barrier before the room). The panel only displays: every
+// button calls the room model or the advertising facade, and the model's messages come back
+// through the room view manager. Texts are rewritten only when their values change.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace warden {
+
+class RoomInfo;
+
+class RoomUI {
+public:
+    explicit RoomUI(engine::GameObject* itemGO);
+    ~RoomUI();
+    RoomUI(const RoomUI&) = delete;
+    RoomUI& operator=(const RoomUI&) = delete;
+
+    // Barrier duration as hours and minutes: 5400 -> "1h30m", 7200 -> "2h", 45 -> "".
+    static std::string BarrierDurationText(int seconds);
+    // "{0}:{1:D2}:{2:D2}" of the hours, minutes and seconds of a span (negative: zero).
+    static std::string CountdownText(double seconds);
+
+    void SetData(RoomInfo* roomInfo);
+    void ClearData() {}
+    void RefreshState();
+    void RefreshBoost();
+    void RefreshRoom();
+    void OnRoomProductTimeChange() { RefreshRoomProgress(); }
+    void OnUpgradeRoomLevel();
+    void OnUpgradePriceChange() { RefreshRoomUpgrade(); }
+    void RefreshUpgradeButton();
+    void RefreshLockView();
+    void RefreshBarrierState();
+    void RefreshBarrierLock();
+    void RefreshBarrierUnlocking();
+    void RefreshTeach();
+    void RefreshRoomProgress();
+    void RefreshRoomUpgrade();
+    void SetFightFillColor(bool isFight);
+    void ShowAddGoldTip(std::string_view des);
+    void ShowUpgradeTip(int addLevel, float boostMul);
+
+    void OnBtnUpgradeClick();
+    void OnBtnUnlockClick();
+    void OnBtnBarrierUnlockClick();
+    void OnBtnBarrierADClick();
+    void OnBtnBarrierOpenClick();
+
+    RoomInfo* roomInfo = nullptr;
+    double goldPerSecond = 0.0;
+
+    engine::GameObject* ItemGO = nullptr;
+    engine::GameObject* roomView = nullptr;
+    engine::GameObject* lockView = nullptr;
+    engine::GameObject* barrierView = nullptr;
+    engine::GameObject* barrierUnlockGO = nullptr;
+    engine::GameObject* barrierProgressGO = nullptr;
+    engine::GameObject* barrierOpenGO = nullptr;
+    engine::Button* btnUnlock = nullptr;
+    engine::Button* btnBarrierUnlock = nullptr;
+    engine::Text* txtMul = nullptr;
+    engine::Transform* addGoldTR = nullptr;
+    engine::Transform* addProfitTR = nullptr;
+    engine::Transform* addLevelTR = nullptr;
+    engine::Transform* effectTR = nullptr;
+    engine::Text* txtRoomName = nullptr;
+    engine::Text* txtUpgradeProcess = nullptr;
+    engine::Text* txtCoinValue = nullptr;
+    engine::Text* txtUpgradePrice = nullptr;
+    engine::Text* txtUpgradeTime = nullptr;
+    engine::Image* imgIcomeFill = nullptr;
+    engine::GameObject* imgFight = nullptr;
+    engine::Image* processUpgrade = nullptr;
+    engine::GameObject* btnManagerGO = nullptr;
+    engine::Button* btnManager = nullptr;
+    engine::Button* btnUpgrade = nullptr;
+    engine::Image* imgUpgrade = nullptr;
+    std::vector<engine::GameObject*> starList;
+    engine::GameObject* fillEffectGO = nullptr;
+    engine::GameObject* teachUpgradeGO = nullptr;
+    engine::Image* imgLock = nullptr;
+    engine::Text* txtPriceUnlock = nullptr;
+    engine::Text* txtLockTitle = nullptr;
+    engine::GameObject* teachUnlockGO = nullptr;
+    engine::Text* txtBarrierUnlockGold = nullptr;
+    engine::Text* txtBarrierUnlockTime = nullptr;
+    engine::Button* btnBarrierAD = nullptr;
+    engine::Text* txtBarrierAD = nullptr;
+    engine::Text* txtBarrierProgressAD = nullptr;
+    engine::Text* txtBarrierProgressTime = nullptr;
+    engine::Image* imgBarrierProgressFill = nullptr;
+    engine::Button* btnBarrierOpen = nullptr;
+
+private:
+    // What the texts and pictures show now, so that unchanged values are not rewritten.
+    struct Shown {
+        double price = -2.0;
+        int step = -1;
+        int level = -1;
+        int upgradeLook = -1;  // 1 affordable, 0 not
+        int lockLook = -1;
+        double unlockPrice = -2.0;
+        double barrierPrice = -2.0;
+        int barrierTime = -1;
+        std::int64_t timeLeft = -1;
+        std::int64_t adWait = -2;  // -1: "Watch ads"
+        int adDes = -1;            // 1: "-30m", 0: "Finish"
+    };
+    void Listen(engine::Button* button, void (RoomUI::*handler)());
+    // Sets the "btnCost" or "btnNone" picture when the look changes.
+    static void SetCostLook(engine::Image* image, bool affordable, int& shown);
+    void ShowTip(const char* name, engine::Transform* anchor, std::string_view text);
+
+    struct Listener {
+        engine::Button* button;
+        std::uint64_t id;
+    };
+    std::vector<Listener> listeners_;
+    Shown shown_;
+};
+
+}  // namespace warden

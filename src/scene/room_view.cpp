@@ -1,0 +1,102 @@
+#include "scene/room_view.h"
+
+#include "economy/room_info.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "framework/ref_records.h"
+#include "framework/util.h"
+#include "scene/room_ui.h"
+#include "scene/room_view_mgr.h"
+#include "scene/soldier_click_proxy.h"
+
+namespace warden {
+namespace {
+
+engine::Transform* ChildTR(engine::GameObject* go, std::string_view path) {
+    engine::GameObject* found = Util::GetChildControl(go, path);
+    return found ? &found->transform() : nullptr;
+}
+
+}  // namespace
+
+RoomView::RoomView(engine::GameObject* itemGO, int kind) : ItemGO(itemGO), Trans(&itemGO->transform()), kind_(kind) {
+    enterPoint = ChildTR(itemGO, "WorldChange/EnterPoint");
+    exitPoint = ChildTR(itemGO, "WorldChange/ExitPoint");
+    copPoint = ChildTR(itemGO, "WorldChange/CopPoint");
+    rootTR = ChildTR(itemGO, "Root");
+    floorTR = ChildTR(itemGO, "WorldChange/FloorColor");
+    lockBandGO = Util::GetChildControl(itemGO, "LockBand");
+    if (floorTR) {
+        for (int i = 0; i < floorTR->childCount(); ++i) floorList.push_back(&floorTR->GetChild(i)->gameObject());
+    } else {
+        engine::Log::Error(itemGO->name());
+    }
+    if (engine::Transform* levels = ChildTR(itemGO, "Root/Room_LV"))
+        for (int i = 0; i < levels->childCount(); ++i) roomLevelList.push_back(&levels->GetChild(i)->gameObject());
+
+    roomUI_ = std::make_unique<RoomUI>(Util::GetChildControl(itemGO, "WorldChange/RoomUI"));
+    soldierClickProxy = std::make_unique<SoldierClickProxy>(roomUI_->btnManagerGO, copPoint);
+}
+
+RoomView::~RoomView() = default;
+
+int RoomView::LevelTier(const RoomInfo& roomInfo) { return roomInfo.roomData->GetUpgradeTimeMul(); }
+
+void RoomView::SetData(engine::Vec3 pos, RoomInfo* info) {
+    roomInfo = info;
+    soldierClickProxy->roomInfo = info;
+    Trans->setLocalPosition(pos);
+    roomUI_->SetData(info);
+    RefreshState();
+    RefreshFloor();
+    RefreshRoomLevel();
+    ItemGO->SetActive(true);
+}
+
+void RoomView::ClearData() {
+    roomInfo = nullptr;
+    roomUI_->ClearData();
+    soldierClickProxy->ForgetFigure();
+    soldierClickProxy->roomInfo = nullptr;
+    ItemGO->SetActive(false);
+    RoomViewMgr::Instance().Release(this);
+}
+
+void RoomView::RefreshRoomLevel() {
+    if (!roomInfo) return;
+    const int tier = LevelTier(*roomInfo);
+    for (size_t i = 0; i < roomLevelList.size(); ++i)
+        Util::SetExpandActive(roomLevelList[i], static_cast<int>(i) <= tier);
+}
+
+void RoomView::RefreshState() {
+    if (!roomInfo) return;
+    const bool open = !roomInfo->IsLock();
+    if (rootTR) Util::SetExpandActive(&rootTR->gameObject(), open);
+    if (floorTR) Util::SetExpandActive(&floorTR->gameObject(), open);
+    Util::SetExpandActive(lockBandGO, !open);
+}
+
+void RoomView::RefreshFloor() {
+    if (!roomInfo) return;
+    const bool odd = roomInfo->roomData->refGenerator->WorldID % 2 != 0;
+    for (size_t i = 0; i < floorList.size(); ++i) Util::SetExpandActive(floorList[i], (i == 0) == odd);
+}
+
+void RoomView::SetGuard() {
+    if (!roomInfo) return;
+    if (SoldierInfo* soldier = roomInfo->UseSoldierInfo()) {
+        soldierClickProxy->ShowSoldier(soldier);
+        roomUI_->RefreshRoom();
+    } else {
+        soldierClickProxy->HideSoldier();
+    }
+}
+
+void RoomView::RefreshSoldierTip(bool isShow) { soldierClickProxy->SetTipAnim(isShow); }
+
+void RoomView::RefreshSoldierProxy() { soldierClickProxy->Refresh(); }
+
+void RoomView::RefreshIncome() { roomUI_->RefreshRoom(); }
+
+}  // namespace warden

@@ -1,0 +1,73 @@
+#include "scene/soldier_click_proxy.h"
+
+#include "economy/room_mgr.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "framework/util.h"
+#include "framework/window_mgr.h"
+#include "guards/soldier_info.h"
+#include "screens/choose_soldiers_window.h"
+
+namespace warden {
+
+SoldierClickProxy::SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR)
+    : ItemGO(itemGO), SoldierPosTR(soldierPosTR) {
+    if (!itemGO) return;
+    btnClick = itemGO->GetComponent<engine::Button>();
+    imgHead = itemGO->GetComponent<engine::Image>();
+    if (btnClick) clickId_ = btnClick->AddListener([this] { OnBtnClick(); });
+    headGO_ = Util::GetChildControl(itemGO, "head");
+    if (headGO_) animSoldier = headGO_->GetComponent<engine::Animator>();
+    Refresh();
+}
+
+SoldierClickProxy::~SoldierClickProxy() {
+    // The button may already be gone with the scene.
+    if (btnClick && ItemGO && !ItemGO->destroyed()) btnClick->RemoveListener(clickId_);
+}
+
+void SoldierClickProxy::Refresh() {
+    const bool unlocked = RoomMgr::Instance().IsUnlcokSolider();
+    if (btnClick) btnClick->setEnabled(unlocked);
+    // Until guards are handed out the seat is shown dimmed.
+    if (auto* group = ItemGO ? ItemGO->GetComponent<engine::CanvasGroup>() : nullptr) group->alpha = unlocked ? 1.f : 0.4f;
+}
+
+void SoldierClickProxy::ShowSoldier(SoldierInfo* soldierInfo) {
+    if (!soldierInfo) return;
+    ForgetFigure();
+    shownSoldier_ = soldierInfo;
+    Util::SetSprite(imgHead, "head_" + soldierInfo->GetSoldierName(), "UI", false);
+    // The guard's figure at SoldierPosTR comes from the guard view manager.
+    Util::SetExpandActive(headGO_, false);
+}
+
+void SoldierClickProxy::HideSoldier() {
+    Util::SetSprite(imgHead, "head_empty", "UI", false);
+    ForgetFigure();
+    shownSoldier_ = nullptr;
+}
+
+void SoldierClickProxy::ForgetFigure() { itemView = nullptr; }
+
+bool SoldierClickProxy::IsTipActive() const { return headGO_ && headGO_->activeSelf(); }
+
+void SoldierClickProxy::SetTipAnim(bool isShow) {
+    const bool active = itemView == nullptr && shownSoldier_ == nullptr;
+    Util::SetExpandActive(headGO_, active);
+    if (!active || !animSoldier) return;
+    animSoldier->ResetTrigger(lastAnim);
+    lastAnim = isShow ? "Show" : "Idle";
+    animSoldier->SetTrigger(lastAnim);
+}
+
+void SoldierClickProxy::OnBtnClick() {
+    if (!RoomMgr::Instance().IsUnlcokSolider()) return;
+    WindowMgr::Instance().OpenWindow<ChooseSoldiersWindow>();
+    if (ChooseSoldiersWindow* window = ChooseSoldiersWindow::Instance()) window->SetData(roomInfo);
+}
+
+}  // namespace warden

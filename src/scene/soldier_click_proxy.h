@@ -1,0 +1,58 @@
+#pragma once
+// The guard button of one room (the panel's "btnManager"): the portrait of the room's guard
+// or the empty seat, the hint on its "head" child that invites the player to post a free
+// guard, and the tap that opens the guard choice window for the room.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace warden {
+
+class RoomInfo;
+class SoldierInfo;
+class SoldierView;
+
+class SoldierClickProxy {
+public:
+    SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR);
+    ~SoldierClickProxy();
+    SoldierClickProxy(const SoldierClickProxy&) = delete;
+    SoldierClickProxy& operator=(const SoldierClickProxy&) = delete;
+
+    // Enabled exactly while the guard feature is unlocked.
+    void Refresh();
+    void ShowSoldier(SoldierInfo* soldierInfo);
+    void HideSoldier();
+    // The hint plays "Show" (flag set) or "Idle", and only while no guard is shown.
+    void SetTipAnim(bool isShow);
+    void OnBtnClick();
+    // The figure was recycled elsewhere (a world change): forget it without touching it.
+    void ForgetFigure();
+
+    SoldierInfo* ShownSoldier() const { return shownSoldier_; }
+    bool IsTipActive() const;
+
+    engine::GameObject* ItemGO = nullptr;
+    engine::Button* btnClick = nullptr;
+    engine::Image* imgHead = nullptr;
+    engine::Transform* SoldierPosTR = nullptr;
+    RoomInfo* roomInfo = nullptr;
+    // The guard figure standing at the post; made by the guard view manager.
+    SoldierView* itemView = nullptr;
+    engine::Animator* animSoldier = nullptr;
+    std::string lastAnim = "Idle";
+
+private:
+    engine::GameObject* headGO_ = nullptr;
+    SoldierInfo* shownSoldier_ = nullptr;
+    std::uint64_t clickId_ = 0;
+};
+
+}  // namespace warden

@@ -1,0 +1,91 @@
+#include "scene/world_view.h"
+
+#include "engine/anim/animator.h"
+#include "engine/scene/game_object.h"
+#include "framework/local_save.h"
+#include "framework/send.h"
+#include "framework/util.h"
+#include "scene/room_view.h"
+#include "scene/world_mgr.h"
+
+namespace warden {
+
+WorldView::WorldView(engine::GameObject* itemGO, int worldID) : ItemGO(itemGO), WorldID(worldID) {
+    Trans = &itemGO->transform();
+    if (engine::GameObject* root = Util::GetChildControl(itemGO, "RoomRoot")) roomRootTR = &root->transform();
+    if (engine::GameObject* hide = Util::GetChildControl(itemGO, "gate/Path/HidePoint")) HidePointTR = &hide->transform();
+    if (engine::GameObject* show = Util::GetChildControl(itemGO, "gate/Path/ShowPoint")) ShowPointTR = &show->transform();
+    animGate = Util::GetChildControl<engine::Animator>(itemGO, "gate");
+    if (!roomRootTR) {
+        engine::Log::Error(itemGO->name() + " has no RoomRoot; its rooms hang on the world itself");
+        roomRootTR = Trans;
+    }
+    m_roomCount = LocalSave::GetInt(GetSaveKey(ROOM_COUNT), 0);
+}
+
+WorldView::~WorldView() { StopSlide(); }
+
+void WorldView::SetRoomCount(int count) {
+    m_roomCount = count;
+    LocalSave::SetInt(GetSaveKey(ROOM_COUNT), count);
+}
+
+void WorldView::AddRoomView(RoomView* roomView) {
+    if (!roomView || !roomView->Trans) return;
+    roomView->Trans->SetParent(roomRootTR, false);
+    roomView->Trans->setLocalPosition(engine::Vec3::Zero());
+    roomViewList.push_back(roomView);
+}
+
+void WorldView::StopSlide() {
+    moveTW.Kill(false);
+    moveTW = {};
+}
+
+void WorldView::Show(bool init, bool right, std::function<void()> action) {
+    ItemGO->SetActive(true);
+    if (init) {
+        Trans->setPosition(engine::Vec3::Zero());
+        Send::SendMsg(SendType::CreateNewWorldRoom);
+        return;
+    }
+    StopSlide();
+    Trans->setPosition({0.f, 0.f, right ? WorldMgr::MAX_POS : -WorldMgr::MAX_POS});
+    const engine::Vec3 from = Trans->localPosition();
+    moveTW = engine::tween::LocalMove(*Trans, {from.x, from.y, 0.f}, time);
+    moveTW.OnComplete([this, done = std::move(action)] {
+        moveTW = {};
+        if (done) done();
+        Send::SendMsg(SendType::CreateNewWorldRoom);
+    });
+}
+
+void WorldView::Hide(bool right) {
+    StopSlide();
+    const engine::Vec3 from = Trans->localPosition();
+    moveTW = engine::tween::LocalMove(*Trans, {from.x, from.y, right ? -WorldMgr::MAX_POS : WorldMgr::MAX_POS}, time);
+    moveTW.OnComplete([this] {
+        moveTW = {};
+        ClearData();
+    });
+}
+
+void WorldView::ClearData() {
+    // Each release takes the view out of the manager's list in use; this list is ours.
+    for (RoomView* view : roomViewList) view->ClearData();
+    roomViewList.clear();
+    state_ = ItemState::None;
+    ItemGO->SetActive(false);
+}
+
+void WorldView::ShowGateAnim() {
+    if (animGate) animGate->SetTrigger("Show");
+}
+
+void WorldView::HideGateAnim() {
+    if (animGate) animGate->SetTrigger("Idle");
+}
+
+std::string WorldView::GetSaveKey(const char* key) const { return LocalSave::Key(key, WorldID); }
+
+}  // namespace warden

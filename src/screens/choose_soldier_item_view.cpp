@@ -1,0 +1,65 @@
+#include "screens/choose_soldier_item_view.h"
+
+#include "engine/core/dotnet_format.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "framework/util.h"
+#include "framework/window_mgr.h"
+#include "guards/soldier_info.h"
+#include "screens/soldier_data_window.h"
+
+#include <string>
+
+namespace warden {
+
+ChooseSoldierItemView::ChooseSoldierItemView(engine::GameObject& card) : ItemGO(&card), Trans(&card.transform()) {
+    btn = card.GetComponent<engine::Button>();
+    imgIcon = card.GetComponent<engine::Image>();
+    txtName = Util::GetChildControl<engine::Text>(&card, "txtName");
+    txtLevel = Util::GetChildControl<engine::Text>(&card, "Lv/Text");
+    imgFill = Util::GetChildControl<engine::Image>(&card, "Lv/Lv");
+    workGO = Util::GetChildControl(&card, "txtWork");
+    txtWorking = Util::GetChildControl<engine::Text>(&card, "txtWork/Text");
+    upgradeTipGO = Util::GetChildControl(&card, "UpgradeTip");
+    if (btn) btn->AddListener([this] { OnBtnClick(); });
+}
+
+void ChooseSoldierItemView::SetData(SoldierInfo* _soldierInfo, RoomInfo* _enterFloorInfo, bool _isCard) {
+    CurSoldierInfo = _soldierInfo;
+    EnterFloorInfo = _enterFloorInfo;
+    isCard = _isCard;
+    if (CurSoldierInfo) {
+        if (txtName) txtName->setText(CurSoldierInfo->CurRefSoldier->Name);
+        Util::SetSprite(imgIcon, engine::Format("soldier{0}", CurSoldierInfo->SoldierID()), "UI", false);
+    }
+    Refresh();
+    Util::SetExpandActive(ItemGO, true);
+}
+
+void ChooseSoldierItemView::Refresh() {
+    if (!CurSoldierInfo) return;
+    const SoldierInfo& s = *CurSoldierInfo;
+    Util::SetExpandActive(upgradeTipGO, s.IsCanUpgrade());
+    if (txtLevel) txtLevel->setText("Lv." + std::to_string(s.SoldierLevel()));
+    if (imgFill) imgFill->fillAmount = s.GetExpFill();
+    const bool working = !isCard && s.soldierState == SoldierState::Use;
+    Util::SetExpandActive(workGO, working);
+    if (working && txtWorking) txtWorking->setText("Locate\n" + s.GetPos());
+}
+
+void ChooseSoldierItemView::ClearData() {
+    CurSoldierInfo = nullptr;
+    Util::SetExpandActive(ItemGO, false);
+}
+
+void ChooseSoldierItemView::OnBtnClick() {
+    if (!CurSoldierInfo) {
+        engine::Log::Error("SoldierInfo is null!");
+        return;
+    }
+    WindowMgr::Instance().OpenWindow<SoldierDataWindow>();
+    if (SoldierDataWindow* window = SoldierDataWindow::Instance()) window->SetData(CurSoldierInfo, EnterFloorInfo, false);
+}
+
+}  // namespace warden

@@ -1,0 +1,102 @@
+#include "screens/fight_reward_proxy.h"
+
+#include "engine/scene/prefab.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/enum_names.h"
+#include "framework/tool_mgr.h"
+#include "framework/util.h"
+
+#include <algorithm>
+
+namespace warden {
+namespace {
+
+const char* IconName(FightRewardType type) { return type == FightRewardType::Exp ? "Exp" : "Gold"; }
+
+}  // namespace
+
+FightRewardView::FightRewardView(engine::GameObject& item) : ItemGO(&item), Trans(&item.transform()) {
+    txtDes = Util::GetChildControl<engine::Text>(&item, "txtCount");
+    imgIcon = Util::GetChildControl<engine::Image>(&item, "imgIcon");
+    imgCard = Util::GetChildControl<engine::Image>(&item, "card");
+}
+
+void FightRewardView::SetData(FightRewardType type, const std::string& des) {
+    fightRewardType = type;
+    auto objectOf = [](engine::Component* c) { return c ? &c->gameObject() : nullptr; };
+    if (type == FightRewardType::Card) {
+        Util::SetExpandActive(objectOf(imgIcon), false);
+        Util::SetExpandActive(objectOf(txtDes), false);
+        Util::SetExpandActive(objectOf(imgCard), true);
+    } else {
+        Util::SetExpandActive(objectOf(imgIcon), true);
+        Util::SetSprite(imgIcon, IconName(type), "UI", false);
+        Util::SetExpandActive(objectOf(imgCard), false);
+        Util::SetExpandActive(objectOf(txtDes), true);
+        if (txtDes) txtDes->setText(des);
+    }
+    State = ItemState::Use;
+    Util::SetExpandActive(ItemGO, true);
+}
+
+void FightRewardView::ClearData() {
+    State = ItemState::None;
+    Util::SetExpandActive(ItemGO, false);
+}
+
+FightRewardProxy::FightRewardProxy(engine::GameObject* strip) : ItemGO(strip) {
+    if (!strip) return;
+    grid_ = strip->GetComponent<engine::GridLayoutGroup>();
+    itemTemplate = Util::GetChildControl(strip, "item");
+    Util::SetExpandActive(itemTemplate, false);
+}
+
+void FightRewardProxy::RefreshReward(double _rewardGold, int _rewardExp, bool _isRewardCard) {
+    rewardGold = _rewardGold;
+    rewardExp = _rewardExp;
+    isRewardCard = _isRewardCard;
+    ShowItem(FightRewardType::Gold, 0, "+" + ToolMgr::ACNum(rewardGold, false, 3));
+    ShowItem(FightRewardType::Exp, 1, "+" + ToolMgr::ACNum(rewardExp, false, 3));
+    if (isRewardCard) ShowItem(FightRewardType::Card, 2, "");
+    CenterItems(ShownCount());
+}
+
+void FightRewardProxy::ShowItem(FightRewardType type, int index, const std::string& des) {
+    FightRewardView* view = nullptr;
+    for (auto& item : itemViewList) {
+        if (item->State == ItemState::None) {
+            view = item.get();
+            break;
+        }
+    }
+    if (!view) {
+        if (!itemTemplate) return;
+        engine::GameObject* clone = engine::Prefab::Clone(*itemTemplate, itemTemplate->transform().parent());
+        clone->transform().SetSiblingIndex(index);
+        itemViewList.push_back(std::make_unique<FightRewardView>(*clone));
+        view = itemViewList.back().get();
+    }
+    view->SetData(type, des);
+}
+
+void FightRewardProxy::OnClose() {
+    for (auto& item : itemViewList)
+        if (item->State == ItemState::Use) item->ClearData();
+}
+
+int FightRewardProxy::ShownCount() const {
+    return static_cast<int>(std::count_if(itemViewList.begin(), itemViewList.end(),
+                                          [](const auto& item) { return item->State == ItemState::Use; }));
+}
+
+void FightRewardProxy::CenterItems(int count) {
+    if (!grid_ || count <= 0) return;
+    const auto* rect = ItemGO->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const float used = grid_->cellSize.x * static_cast<float>(count) + grid_->spacing.x * static_cast<float>(count - 1);
+    grid_->paddingLeft = std::max(0.f, (rect->sizeDelta.x - used) * 0.5f);
+}
+
+}  // namespace warden

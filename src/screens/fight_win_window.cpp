@@ -1,0 +1,50 @@
+#include "screens/uprising_windows.h"
+
+#include "engine/ui/button.h"
+#include "framework/send.h"
+#include "framework/util.h"
+#include "framework/window_mgr.h"
+#include "services/ad_manager.h"
+#include "uprising/enemy_mgr.h"
+
+namespace warden {
+
+void FightWinWindow::InitCtrl() {
+    engine::GameObject* go = &gameObject();
+    btnAD = Util::GetChildControl<engine::Button>(go, "Root/btnAD");
+    btnOpen = Util::GetChildControl<engine::Button>(go, "Root/btnOpen");
+    rewardGO = Util::GetChildControl(go, "Root/Reward");
+    rewardProxy = std::make_unique<FightRewardProxy>(rewardGO);
+}
+
+void FightWinWindow::OnPreOpen() {
+    collected_ = false;
+    const EnemyMgr& director = EnemyMgr::Instance();
+    rewardProxy->RefreshReward(director.RewardGold, director.RewardExp, director.IsRewardCard);
+}
+
+void FightWinWindow::OnClose() {
+    rewardProxy->OnClose();
+    BaseWindow::OnClose();
+}
+
+void FightWinWindow::InitMsg() {
+    bindings_.OnClick(btnOpen, [this] { OnBtnOpenClick(); });
+    bindings_.OnClick(btnAD, [this] { OnBtnADClick(); });
+}
+
+void FightWinWindow::ClearMsg() { bindings_.Clear(); }
+
+void FightWinWindow::OnBtnADClick() {
+    AdManager::Instance().ShowRewardAD(kDoublePlacement, [this] { Collect(2); });
+}
+
+void FightWinWindow::Collect(int multiplier) {
+    if (collected_) return;
+    collected_ = true;
+    Send::SendMsg(SendType::AddFightReward, multiplier);
+    WindowMgr::Instance().OpenWindow<FightRewardWindow>();
+    CloseWindow();
+}
+
+}  // namespace warden

@@ -1,0 +1,22 @@
+#include "screens/guard_chest_offer.h"
+
+#include "framework/send.h"
+#include "framework/window_mgr.h"
+#include "screens/reward_soldier_window.h"
+#include "services/ad_manager.h"
+
+#include <utility>
+
+namespace warden {
+
+void GuardChestOffer::Show(std::string listWindow) {
+    AdManager::Instance().ShowRewardAD(kPlacement, [name = std::move(listWindow)] { Grant(name); });
+}
+
+void GuardChestOffer::Grant(const std::string& listWindow) {
+    Send::SendMsg(SendType::SetChestData);
+    WindowMgr::Instance().CloseWindow(listWindow);
+    WindowMgr::Instance().OpenWindow<RewardSoldierWindow>();
+}
+
+}  // namespace warden

@@ -1,0 +1,253 @@
+#include "screens/main_window.h"
+
+#include "economy/battle_mgr.h"
+#include "economy/currency_mgr.h"
+#include "economy/room_mgr.h"
+#include "economy/teach_mgr.h"
+#include "engine/anim/animator.h"
+#include "engine/core/clock.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "framework/send.h"
+#include "framework/util.h"
+#include "framework/window_mgr.h"
+#include "scene/world_mgr.h"
+#include "screens/anim_text.h"
+#include "screens/text_if_changed.h"
+#include "uprising/enemy_mgr.h"
+
+#include <cmath>
+
+namespace warden {
+
+namespace {
+
+// The messages the screen follows while it is open.
+#define WARDEN_MAIN_WINDOW_MSGS(X)                    \
+    X(GoldChange, OnGoldChange)                       \
+    X(WorldChange, OnWorldChange)                     \
+    X(UnlockNewRoom, OnUnlockNewRoom)                 \
+    X(UpgradeTypeChange, OnUpgradeTypeChange)         \
+    X(ShowEnemyTimeChange, OnShowEnemyTimeChange)     \
+    X(EnemyFightStateChange, OnEnemyFightStateChange) \
+    X(TeachTypeChange, OnTeachTypeChange)
+
+constexpr std::string_view kFightShowState = "Show";
+// World 1 offers uprisings from its third unlocked room on, the other worlds from the first.
+constexpr int kFirstWorldFightRooms = 3;
+constexpr int kOtherWorldFightRooms = 1;
+
+void ShowIf(engine::Component* widget, bool show) {
+    if (widget) Util::SetExpandActive(&widget->gameObject(), show);
+}
+
+}  // namespace
+
+std::string_view MainWindow::UpgradeTypeName(UPGRADE_TYPE type) {
+    switch (type) {
+        case UPGRADE_TYPE::X1: return "X1";
+        case UPGRADE_TYPE::X10: return "X10";
+        case UPGRADE_TYPE::X50: return "X50";
+        case UPGRADE_TYPE::MAX: return "MAX";
+    }
+    return "";
+}
+
+void MainWindow::InitCtrl() {
+    engine::GameObject* root = &gameObject();
+    btnUpgradeType = Util::GetChildControl<engine::Button>(root, "Root/btnUpgradeType");
+    btnSoldier = Util::GetChildControl<engine::Button>(root, "Root/btnSoldier");
+    btnLeft = Util::GetChildControl<engine::Button>(root, "Root/btnLeft");
+    btnRight = Util::GetChildControl<engine::Button>(root, "Root/btnRight");
+    btnFight = Util::GetChildControl<engine::Button>(root, "Root/btnFight");
+    txtFightDes = Util::GetChildControl<engine::Text>(root, "Root/btnFight/txtDes");
+    txtFightTime = Util::GetChildControl<engine::Text>(root, "Root/btnFight/txtTime");
+    txtUpgradeType = Util::GetChildControl<engine::Text>(root, "Root/btnUpgradeType/txtUpgrade");
+    txtGold = Util::GetChildControl<AnimText>(root, "Root/COINS/txtGold");
+    teachGO = Util::GetChildControl(root, "Root/btnUpgradeType/Teach");
+    animFight = Util::GetChildControl<engine::Animator>(root, "Root/btnFight");
+    timePanelGO = Util::GetChildControl(root, "Root/TimeProgress");
+    timePanelProxy.Bind(timePanelGO);
+    flyRewardProxy.Bind(Util::GetChildControl(root, "Root/FlyReward"));
+
+    fightBadge_ = Util::GetChildControl(root, "Root/btnFight/Badge");
+    if (engine::GameObject* arrow = Util::GetChildControl(root, "Root/btnUpgradeType/Teach/Arrow")) {
+        teachArrow_ = &arrow->transform();
+        teachArrowRest_ = teachArrow_->localPosition();
+    }
+    if (engine::GameObject* glow = Util::GetChildControl(root, "Root/FlyReward/Button/Glow")) flyGlow_ = &glow->transform();
+}
+
+// ---- hooks ---------------------------------------------------------------------------------
+
+void MainWindow::OnPreOpen() {
+    RefreshArrows();
+    RefreshSoldierBtn();
+    RefreshUpgradeText();
+    if (txtGold) txtGold->SetTarget(CurrencyMgr::Instance().Gold());
+    RefreshFight();
+}
+
+void MainWindow::OnOpen() {
+    timePanelProxy.Open();
+    flyRewardProxy.Open();
+    RefreshTeach();
+}
+
+void MainWindow::OnClose() {
+    timePanelProxy.Close();
+    flyRewardProxy.Close();
+    BaseWindow::OnClose();
+}
+
+void MainWindow::Listen(Listener& slot, engine::Button* button, void (MainWindow::*handler)()) {
+    if (!button || slot.id != 0) return;
+    slot.button = button;
+    slot.id = button->AddListener([this, handler] { (this->*handler)(); });
+}
+
+void MainWindow::Unlisten(Listener& slot) {
+    if (slot.button && slot.id != 0) slot.button->RemoveListener(slot.id);
+    slot = {};
+}
+
+void MainWindow::InitMsg() {
+    Listen(leftListener_, btnLeft, &MainWindow::OnBtnLeftClick);
+    Listen(rightListener_, btnRight, &MainWindow::OnBtnRightClick);
+    Listen(fightListener_, btnFight, &MainWindow::OnBtnFightClick);
+    Listen(soldierListener_, btnSoldier, &MainWindow::OnBtnSoldierClick);
+    Listen(upgradeListener_, btnUpgradeType, &MainWindow::OnBtnUpgradeTypeClick);
+#define X(id, fn) Send::RegisterMsg(SendType::id, BroadcastCallBack::Bind<&MainWindow::fn>(this));
+    WARDEN_MAIN_WINDOW_MSGS(X)
+#undef X
+}
+
+void MainWindow::ClearMsg() {
+    Unlisten(leftListener_);
+    Unlisten(rightListener_);
+    Unlisten(fightListener_);
+    Unlisten(soldierListener_);
+    Unlisten(upgradeListener_);
+#define X(id, fn) Send::UnregisterMsg(SendType::id, BroadcastCallBack::Bind<&MainWindow::fn>(this));
+    WARDEN_MAIN_WINDOW_MSGS(X)
+#undef X
+}
+
+void MainWindow::OnDestroy() {
+    // Only the bus outlives the window's own objects; its buttons go with it.
+    if (hasOpen && Send::HasInstance()) {
+#define X(id, fn) Send::UnregisterMsg(SendType::id, BroadcastCallBack::Bind<&MainWindow::fn>(this));
+        WARDEN_MAIN_WINDOW_MSGS(X)
+#undef X
+    }
+    timePanelProxy.Detach();
+    flyRewardProxy.Detach();
+    BaseWindowWrapper<MainWindow>::OnDestroy();
+}
+
+void MainWindow::Update() {
+    timePanelProxy.Update();
+    flyRewardProxy.Update();
+    AnimateDecor();
+}
+
+// ---- buttons -------------------------------------------------------------------------------
+
+void MainWindow::OnBtnLeftClick() { Send::SendMsg(SendType::PreWorld); }
+
+void MainWindow::OnBtnRightClick() { Send::SendMsg(SendType::NextWorld); }
+
+void MainWindow::OnBtnFightClick() { WindowMgr::Instance().OpenWindow("FightStartWindow"); }
+
+void MainWindow::OnBtnSoldierClick() { WindowMgr::Instance().OpenWindow("SoldiersWindow"); }
+
+void MainWindow::OnBtnUpgradeTypeClick() {
+    Send::SendMsg(SendType::TryChangeUpgradeType);
+    if (TeachMgr::Instance().CurTeachType() == TeachType::Mul) Send::SendMsg(SendType::NextTeach);
+}
+
+// ---- messages ------------------------------------------------------------------------------
+
+void MainWindow::OnGoldChange(MsgArgs) {
+    if (txtGold) txtGold->SetTarget(CurrencyMgr::Instance().Gold());
+}
+
+void MainWindow::OnWorldChange(MsgArgs) {
+    RefreshFight();
+    RefreshArrows();
+}
+
+void MainWindow::OnUnlockNewRoom(MsgArgs) {
+    RefreshArrows();
+    RefreshSoldierBtn();
+    RefreshFight();
+}
+
+void MainWindow::OnUpgradeTypeChange(MsgArgs) { RefreshUpgradeText(); }
+
+void MainWindow::OnShowEnemyTimeChange(MsgArgs) { RefreshCountdown(); }
+
+void MainWindow::OnEnemyFightStateChange(MsgArgs) {
+    RefreshArrows();
+    RefreshFight();
+}
+
+void MainWindow::OnTeachTypeChange(MsgArgs) { RefreshTeach(); }
+
+// ---- refreshing ----------------------------------------------------------------------------
+
+void MainWindow::RefreshArrows() {
+    if (EnemyMgr::Instance().FightState() == EnemyFightState::Attack) {
+        ShowIf(btnLeft, false);
+        ShowIf(btnRight, false);
+        return;
+    }
+    const WorldMgr& worlds = WorldMgr::Instance();
+    ShowIf(btnRight, RoomMgr::Instance().IsCurrentRoomAllUnlock() && !worlds.IsMaxWorld());
+    ShowIf(btnLeft, !worlds.IsMiniWorld());
+}
+
+void MainWindow::RefreshSoldierBtn() { ShowIf(btnSoldier, RoomMgr::Instance().IsUnlcokSolider()); }
+
+void MainWindow::RefreshFight() {
+    const EnemyFightState state = EnemyMgr::Instance().FightState();
+    const int needed = WorldMgr::Instance().IsMiniWorld() ? kFirstWorldFightRooms : kOtherWorldFightRooms;
+    ShowIf(btnFight, RoomMgr::Instance().GetUnlockRoomCount() >= needed && state != EnemyFightState::Attack);
+    if (state != EnemyFightState::None) {
+        SetTextIfChanged(txtFightDes, "Prisoner");
+        SetTextIfChanged(txtFightTime, "Uprising!");
+        if (animFight) animFight->SetBool("Show", true);
+    } else {
+        if (animFight) animFight->SetBool("Show", false);
+        RefreshCountdown();
+    }
+}
+
+void MainWindow::RefreshCountdown() {
+    SetTextIfChanged(txtFightDes, "Wait");
+    SetTextIfChanged(txtFightTime, EnemyMgr::Instance().GetShowEnemyTimeDes());
+}
+
+void MainWindow::RefreshUpgradeText() { SetTextIfChanged(txtUpgradeType, UpgradeTypeName(BattleMgr::Instance().UpgradeType())); }
+
+void MainWindow::RefreshTeach() { Util::SetExpandActive(teachGO, TeachMgr::Instance().CurTeachType() == TeachType::Mul); }
+
+// ---- decoration ----------------------------------------------------------------------------
+
+void MainWindow::AnimateDecor() {
+    decorTime_ += engine::Time::unscaledDeltaTime();
+    const float wave = std::sin(decorTime_ * 6.f);
+    if (fightBadge_) {
+        const bool show = animFight && animFight->currentState() == kFightShowState;
+        Util::SetExpandActive(fightBadge_, show);
+        if (show) fightBadge_->transform().setLocalScale(engine::Vec3::One() * (1.f + 0.12f * wave));
+    }
+    if (teachArrow_ && teachGO && teachGO->activeSelf())
+        teachArrow_->setLocalPosition(teachArrowRest_ + engine::Vec3{0.f, 14.f * (wave + 1.f), 0.f});
+    if (flyGlow_ && flyGlow_->gameObject().activeInHierarchy())
+        flyGlow_->setLocalScale(engine::Vec3::One() * (1.f + 0.08f * std::sin(decorTime_ * 3.f)));
+}
+
+}  // namespace warden

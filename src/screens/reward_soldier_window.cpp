@@ -1,0 +1,90 @@
+#include "screens/reward_soldier_window.h"
+
+#include "engine/scene/prefab.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/send.h"
+#include "framework/util.h"
+#include "guards/soldier_mgr.h"
+#include "services/ad_manager.h"
+
+#include <string>
+
+namespace warden {
+
+void RewardSoldierWindow::InitCtrl() {
+    engine::GameObject* go = &gameObject();
+    itemTemplate = Util::GetChildControl(go, "BG/Reward/Item");
+    Util::SetExpandActive(itemTemplate, false);
+    parentTR = Util::GetChildControl<engine::RectTransform>(go, "BG/Reward");
+    btnAdKey = Util::GetChildControl<engine::Button>(go, "BG/btnAD");
+    imgBest = Util::GetChildControl<engine::Image>(go, "BG/chest/imgBest");
+    btnCollect = Util::GetChildControl<engine::Button>(go, "BG/btnCollect");
+    if (engine::GameObject* keys = Util::GetChildControl(go, "BG/last")) {
+        keyTR = &keys->transform();
+        for (int i = 0; i < keyTR->childCount(); ++i) keyList.push_back(&keyTR->GetChild(i)->gameObject());
+    }
+}
+
+void RewardSoldierWindow::OnPreOpen() {
+    RefreshBest();
+    RefreshChests();
+    RefreshKeys();
+}
+
+void RewardSoldierWindow::InitMsg() {
+    bindings_.OnClick(btnCollect, [this] { OnBtnCollectClick(); });
+    bindings_.OnClick(btnAdKey, [this] { OnBtnAdKeyClick(); });
+    bindings_.OnMsg<&RewardSoldierWindow::OnOpenChest>(SendType::OpenChest, this);
+    bindings_.OnMsg<&RewardSoldierWindow::OnRefreshRewardChest>(SendType::RefreshRewardChest, this);
+}
+
+void RewardSoldierWindow::ClearMsg() { bindings_.Clear(); }
+
+void RewardSoldierWindow::RefreshBest() {
+    const SoldierInfo* best = SoldierMgr::Instance().BestReward.soldierInfo;
+    if (best) Util::SetSprite(imgBest, "head_" + best->GetIconName(), "UI", false);
+}
+
+void RewardSoldierWindow::RefreshChests() {
+    for (auto& chest : itemProxyList) chest->ClearData();
+    for (int i = 0; i < SoldierMgr::CHEST_COUNT; ++i) {
+        if (static_cast<size_t>(i) == itemProxyList.size()) {
+            if (!itemTemplate || !parentTR) break;
+            engine::GameObject* chest = engine::Prefab::Clone(*itemTemplate, &parentTR->transform());
+            itemProxyList.push_back(std::make_unique<RewardSoliderView>(*chest));
+        }
+        itemProxyList[static_cast<size_t>(i)]->SetData(i);
+    }
+    for (size_t i = SoldierMgr::CHEST_COUNT; i < itemProxyList.size(); ++i) itemProxyList[i]->ClearData();
+}
+
+void RewardSoldierWindow::RefreshKeys() {
+    const SoldierMgr& roster = SoldierMgr::Instance();
+    const int k = roster.KeyCount;
+    const int n = roster.OpenCount;
+    Util::SetExpandActive(keyTR ? &keyTR->gameObject() : nullptr, k > 0);
+    for (size_t i = 0; i < keyList.size(); ++i) Util::SetExpandActive(keyList[i], static_cast<int>(i) < k);
+    Util::SetExpandActive(btnCollect ? &btnCollect->gameObject() : nullptr, n >= SoldierMgr::CHEST_COUNT || k <= 0);
+    Util::SetExpandActive(btnAdKey ? &btnAdKey->gameObject() : nullptr, k <= 0 && n < SoldierMgr::CHEST_COUNT);
+}
+
+void RewardSoldierWindow::OnBtnAdKeyClick() {
+    AdManager::Instance().ShowRewardAD(kKeyPlacement, [] { Send::SendMsg(SendType::TryRewardKey); });
+}
+
+void RewardSoldierWindow::OnOpenChest(MsgArgs args) {
+    RefreshKeys();
+    const int index = Arg<std::int32_t>(args, 0);
+    const std::string iconName = Arg<std::string>(args, 1);
+    const std::string count = Arg<std::string>(args, 2);
+    for (auto& chest : itemProxyList) {
+        if (chest->Index == index) {
+            chest->OpenChest(iconName, count);
+            break;
+        }
+    }
+}
+
+}  // namespace warden

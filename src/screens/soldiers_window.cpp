@@ -1,0 +1,34 @@
+#include "screens/soldiers_window.h"
+
+#include "engine/ui/button.h"
+#include "framework/util.h"
+#include "screens/guard_chest_offer.h"
+
+namespace warden {
+
+void SoldiersWindow::InitCtrl() {
+    if (cards.bound()) return;
+    btnAdd = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnGet");
+    btnClose = Util::GetChildControl<engine::Button>(&gameObject(), "Root/BG/btnClose");
+    cards.Bind(gameObject(), "Root/SoldierBG/SoldierRoot");
+}
+
+void SoldiersWindow::OnOpen() { RefreshList(); }
+
+void SoldiersWindow::InitMsg() {
+    bindings_.OnClick(btnAdd, [this] { OnBtnAddClick(); });
+    bindings_.OnClick(btnClose, [this] { OnBtnCloseClick(); });
+    bindings_.OnMsg<&SoldiersWindow::OnAddSoldierInfoSuccess>(SendType::AddSoldierInfoSuccess, this);
+    bindings_.OnMsg<&SoldiersWindow::OnSoldierInfoExpChange>(SendType::SoldierInfoExpChange, this);
+}
+
+void SoldiersWindow::ClearMsg() { bindings_.Clear(); }
+
+void SoldiersWindow::RefreshList() {
+    const int n = cards.Fill(nullptr);
+    cards.SetContentHeight(kContentTop + cards.RowHeight() * static_cast<float>((n - 1) / 3 + 2));
+}
+
+void SoldiersWindow::OnBtnAddClick() { GuardChestOffer::Show<SoldiersWindow>(); }
+
+}  // namespace warden

@@ -1,0 +1,143 @@
+#pragma once
+// A bot that plays the running game through its widgets, as a player with a finger would:
+// a few times per second it looks at the screen, deals with the window on top (collects the
+// offline earnings and fight prizes, says "not now" to the rating, takes the flying bonus,
+// starts or declines an uprising, assigns and levels guards, opens chests), and otherwise
+// taps the best purchase on a room panel, dragging the camera until that panel is on the
+// screen. Its choices come from the models (play_rules); its actions are taps and drags only.
+#include "engine/scene/component.h"
+#include "sim/scripted_pointer.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace warden {
+
+class RoomInfo;
+class SoldierInfo;
+
+class AutoplayBot : public engine::Component {
+public:
+    struct Options {
+        // Real seconds between two looks at the screen.
+        float decideSeconds = 0.25f;
+        // Real seconds to let the camera come to rest after a drag.
+        float settleSeconds = 0.5f;
+        // Watch rewarded advertisements (the flying bonus, barrier skips, doubled fight
+        // prizes, chest sets).
+        bool watchAds = true;
+        // Taps on attackers per second that the uprising rule may count on (the bot makes none).
+        float tapsPerSecond = 0.f;
+        // Game seconds between two advertisements for a chest set.
+        float chestEverySeconds = 240.f;
+        // Upgrade taps on one panel per look.
+        int maxUpgradeTaps = 40;
+    };
+    // What the bot has done so far.
+    struct Counters {
+        int taps = 0;
+        int drags = 0;
+        int purchases = 0;
+        // Taps made in each window, by window name.
+        std::map<std::string, int, std::less<>> windowTaps;
+    };
+
+    // Puts a bot on a scene object of its own, kept across scene loads.
+    static AutoplayBot* Create(Options options);
+    static AutoplayBot* Create();
+
+    void SetOptions(const Options& options) { options_ = options; }
+    const Counters& counters() const { return counters_; }
+
+    void Update() override;
+
+private:
+    enum class Reach { Tapped, Scrolling, Unreachable };
+    // A purchase the camera is being dragged toward; kept until it is bought or out of reach,
+    // so that the bot does not turn back halfway when another room's offer edges ahead.
+    struct Goal {
+        RoomInfo* room = nullptr;
+        bool unlock = false;
+        int levels = 0;
+    };
+    struct PendingAssign {
+        SoldierInfo* guard = nullptr;
+        RoomInfo* room = nullptr;
+        double since = 0.0;
+    };
+
+    void Decide();
+    bool Busy() const;
+
+    // Windows (autoplay_windows.cpp). True when the window took this look.
+    bool HandleWindow(const std::string& name, engine::GameObject* win);
+    bool HandleGuardChoice(engine::GameObject* win);
+    bool HandleGuardDetails(engine::GameObject* win);
+    bool HandleGuardRoster(engine::GameObject* win);
+    bool HandleChests(engine::GameObject* win);
+    bool HandleFightPrize(engine::GameObject* win);
+    bool HandleFlyReward(engine::GameObject* win);
+    bool HandleUnknown(const std::string& name, engine::GameObject* win);
+    // Taps the guard card showing `guard` in a card list, scrolling the list when needed.
+    Reach TapGuardCard(engine::GameObject* win, std::string_view listPath, const SoldierInfo& guard);
+
+    // The main screen (autoplay_bot.cpp), in order of priority.
+    bool FollowStepButton(engine::GameObject* main);
+    bool TakeFlyingBonus(engine::GameObject* main);
+    bool HandleUprising(engine::GameObject* main);
+    bool PostIdleGuards();
+    bool VisitGuardRoster(engine::GameObject* main);
+    bool HandleBarriers();
+    bool FollowTutorialHint();
+    bool BuyBest(engine::GameObject* main);
+    bool AssignGuard(SoldierInfo* guard, RoomInfo* room);
+    bool BuyOnPanel(RoomInfo* room, bool unlock, int levels);
+
+    // Taps a button of the scene's panels, dragging the camera toward it when it is not
+    // reachable yet (autoplay_scroll.cpp).
+    Reach TapInScene(engine::Button* button);
+    Reach ReachButton(engine::Button* button);
+    // Taps a shown button by path and counts it.
+    bool Tap(engine::GameObject* root, std::string_view path, std::string_view windowName = {});
+    bool DragScene(float dragPx);
+    void CountWindowTap(std::string_view windowName);
+
+    Options options_;
+    Counters counters_;
+    ScriptedPointer pointer_;
+    float untilDecide_ = 0.f;
+    float untilSettled_ = 0.f;
+
+    // The camera drag toward a panel button: how far the button moved per pixel of the last
+    // drag, measured, and where it was before it.
+    const engine::Button* scrollTarget_ = nullptr;
+    float scrollStartY_ = 0.f;
+    float lastDragPx_ = 0.f;
+    float dragGain_ = 0.9f;  // the stack follows the finger, a little slower
+    int scrollStalls_ = 0;
+    // Rooms whose buttons could not be reached, until the game time given.
+    std::map<const RoomInfo*, double> unreachableUntil_;
+    Goal goal_;
+
+    // Flows that run across windows.
+    PendingAssign pendingAssign_;
+    bool wantFight_ = false;
+    bool wantChestSet_ = false;
+    bool wantLevelUp_ = false;
+    double lastRosterVisit_ = -1e9;
+    double lastChestSet_ = 0.0;
+    int listScrolls_ = 0;
+    // The window on top and how many looks it has resisted.
+    std::string stuckWindow_;
+    int stuckLooks_ = 0;
+    // Windows whose advertisement button was tried while they stayed open.
+    std::map<std::string, int, std::less<>> adTries_;
+};
+
+}  // namespace warden

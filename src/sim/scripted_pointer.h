@@ -1,0 +1,32 @@
+#pragma once
+// Pointer gestures played into the interface input one event per frame, the way a finger
+// makes them: a press, a few moves, a release. Drags that start on the scene scroll the
+// camera; taps on buttons go through UiInput::Tap, which needs no frames.
+#include "engine/core/math.h"
+
+#include <deque>
+
+namespace warden {
+
+class ScriptedPointer {
+public:
+    // Queues a press at `from`, `moves` moves evenly to `to` and a release there.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int moves);
+    // Delivers the next queued event; called once per frame.
+    void Step();
+    // A gesture is queued or under way.
+    bool busy() const { return !pending_.empty(); }
+    // Drops what is queued and lifts a pressed pointer where it is.
+    void Cancel();
+
+private:
+    struct Event {
+        enum Kind { Down, Move, Up } kind;
+        engine::Vec2 pos;
+    };
+    std::deque<Event> pending_;
+    bool down_ = false;
+    engine::Vec2 last_{};
+};
+
+}  // namespace warden

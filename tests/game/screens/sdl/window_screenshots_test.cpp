@@ -1,0 +1,179 @@
+// Every game window of the guard, chest, uprising, offline and tip screens, opened over a
+// booted game with real data and drawn offscreen at phone size (540x960). With
+// WARDEN_SCREENSHOT_DIR set, the frames are kept there as <window>.png for a look.
+#include "economy/currency_mgr.h"
+#include "economy/room_mgr.h"
+#include "engine/assets/asset_store.h"
+#include "engine/platform/headless_host.h"
+#include "engine/prefs/memory_prefs_store.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "framework/game_boot.h"
+#include "framework/game_state_mgr.h"
+#include "framework/local_save.h"
+#include "framework/send.h"
+#include "framework/window_mgr.h"
+#include "guards/soldier_mgr.h"
+#include "screens/choose_soldiers_window.h"
+#include "screens/msg_tip_window.h"
+#include "screens/offline_window.h"
+#include "screens/reward_soldier_window.h"
+#include "screens/soldier_data_window.h"
+#include "screens/uprising_windows.h"
+#include "uprising/enemy_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace warden;
+
+class WindowScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        engine::HeadlessHost::Options options;
+        options.wallStart = 1'800'000'000LL * 1'000'000;
+        host = std::make_unique<engine::HeadlessHost>(options);
+        renderer = engine::SdlRenderer::Offscreen(540, 960);
+        ASSERT_NE(renderer, nullptr);
+        host->SetRenderer(renderer.get());
+        GameBootOptions boot;
+        boot.store = std::make_unique<engine::MemoryPrefsStore>();
+        GameBoot::Start(std::move(boot));
+        host->SendFocus(true);
+        ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        const char* keep = std::getenv("WARDEN_SCREENSHOT_DIR");
+        dir = keep && *keep ? fs::path(keep) : fs::path(::testing::TempDir()) / "warden-window-shots";
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        GameBoot::Shutdown();
+        host.reset();
+        renderer.reset();
+        LocalSave::SetStore(nullptr);
+    }
+
+    static RoomInfo* Room(int position) { return RoomMgr::Instance().GetRoomInfoFormID(1, position); }
+    void Unlock(int position) {
+        RoomInfo* room = Room(position);
+        CurrencyMgr::Instance().AddCoin(room->roomData->UnlockRoomCost() + 1);
+        room->TryUnlockRoom();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) host->Step();
+    }
+    static void CloseAll() {
+        const std::vector<std::string> open = WindowMgr::Instance().openList;
+        for (const std::string& name : open)
+            if (name != "MainWindow") WindowMgr::Instance().CloseWindow(name);
+    }
+    // Opens the window through `open`, lets it settle and saves the frame as <name>.png.
+    void Shoot(const std::string& name, const std::function<void()>& open, const std::string& file = "") {
+        CloseAll();
+        Frames(30);
+        open();
+        Frames(45);
+        EXPECT_TRUE(WindowMgr::Instance().IsOpen(name)) << name;
+        const fs::path png = dir / ((file.empty() ? name : file) + ".png");
+        ASSERT_TRUE(host->Capture(png.string())) << png;
+        int w = 0, h = 0;
+        ASSERT_TRUE(engine::ReadPngSize(png.string(), w, h));
+        EXPECT_EQ(w, 540);
+        EXPECT_EQ(h, 960);
+    }
+
+    std::unique_ptr<engine::HeadlessHost> host;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    fs::path dir;
+};
+
+TEST_F(WindowScreenshots, EveryWindowDrawsOverTheGame) {
+    for (int position = 1; position <= 5; ++position) Unlock(position);
+    SoldierMgr& roster = SoldierMgr::Instance();
+    ASSERT_FALSE(roster.SoldierUseInfoList().empty());  // the fourth room gave the first guard
+    Shoot("SoldierDataWindow", [] { WindowMgr::Instance().OpenWindow<SoldierDataWindow>(); }, "SoldierDataWindow_new");
+
+    // A roster of five guards, two of them posted, one ready to level up.
+    for (int id : {1003, 1007, 1010, 1014}) {
+        SoldierInfo* s = roster.Find(id);
+        ASSERT_NE(s, nullptr) << id;
+        s->SetIsSoldierUnlock(true);
+        s->RefreshState();
+        s->SetSoldierLevel(id % 30 + 3);
+        s->RefreshAttribute();
+    }
+    roster.Find(1010)->SetSoldierLevel(24);
+    roster.Find(1010)->RefreshAttribute();
+    Room(4)->AddSoldier(roster.Find(1001));
+    Room(2)->AddSoldier(roster.Find(1007));
+    roster.Find(1003)->AddExp(roster.Find(1003)->upgradeExp + 5);
+
+    Shoot("SoldiersWindow", [] { WindowMgr::Instance().OpenWindow("SoldiersWindow"); });
+    Shoot("ChooseSoldiersWindow", [] {
+        WindowMgr::Instance().OpenWindow<ChooseSoldiersWindow>();
+        ChooseSoldiersWindow::Instance()->SetData(Room(4));
+    });
+    Shoot("ChooseSoldiersWindow", [] {
+        WindowMgr::Instance().OpenWindow<ChooseSoldiersWindow>();
+        ChooseSoldiersWindow::Instance()->SetData(Room(3));
+    }, "ChooseSoldiersWindow_empty");
+    Shoot("SoldierDataWindow", [&roster] {
+        WindowMgr::Instance().OpenWindow<SoldierDataWindow>();
+        SoldierDataWindow::Instance()->SetData(roster.Find(1003), Room(3), false);
+    });
+    Shoot("SoldierDataWindow", [&roster] {
+        WindowMgr::Instance().OpenWindow<SoldierDataWindow>();
+        SoldierDataWindow::Instance()->SetData(roster.Find(1010), nullptr, false);
+    }, "SoldierDataWindow_abilities");
+    Shoot("SoldierDataWindow", [&roster] {
+        WindowMgr::Instance().OpenWindow<SoldierDataWindow>();
+        SoldierDataWindow::Instance()->SetData(roster.Find(1001), Room(4), false);
+    }, "SoldierDataWindow_remove");
+
+    Shoot("RewardSoldierWindow", [] {
+        Send::SendMsg(SendType::SetChestData);
+        WindowMgr::Instance().OpenWindow<RewardSoldierWindow>();
+    });
+    RewardSoldierWindow* chests = RewardSoldierWindow::Instance();
+    chests->itemProxyList.at(0)->OnBtnChestClick();
+    chests->itemProxyList.at(4)->OnBtnChestClick();
+    Frames(40);
+    ASSERT_TRUE(host->Capture((dir / "RewardSoldierWindow_open.png").string()));
+    chests->itemProxyList.at(8)->OnBtnChestClick();
+    Frames(40);
+    ASSERT_TRUE(host->Capture((dir / "RewardSoldierWindow_nokeys.png").string()));
+
+    EnemyMgr& director = EnemyMgr::Instance();
+    director.SetEnemyAttackLevel(5);
+    director.SetFightState(EnemyFightState::WaitAttack);
+    Shoot("FightStartWindow", [] { WindowMgr::Instance().OpenWindow<FightStartWindow>(); });
+    director.SetFightState(EnemyFightState::None);
+    director.SetEnemyAttackLevel(7);
+    Shoot("FightStartWindow", [] { WindowMgr::Instance().OpenWindow<FightStartWindow>(); }, "FightStartWindow_countdown");
+
+    director.RewardGold = 48250;
+    director.RewardExp = 1260;
+    director.IsRewardCard = true;
+    roster.newSoldierInfo = roster.Find(1014);
+    Shoot("FightWinWindow", [] { WindowMgr::Instance().OpenWindow<FightWinWindow>(); });
+    Shoot("FightRewardWindow", [] { WindowMgr::Instance().OpenWindow<FightRewardWindow>(); });
+    director.lastDefeatText = "-12K";
+    Shoot("FightFailedWindow", [] { WindowMgr::Instance().OpenWindow<FightFailedWindow>(); });
+
+    Shoot("OfflineWindow", [] {
+        WindowMgr::Instance().OpenWindow<OfflineWindow>();
+        OfflineWindow::Instance()->SetData(300, 123456);
+    });
+    Shoot("MsgTipWindow", [] { MsgTipWindow::ShowTip("Not enough cash"); });
+    Shoot("SettingWindow", [] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
+}
+
+}  // namespace
