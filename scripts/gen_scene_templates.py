@@ -35,23 +35,15 @@ WS = BAND / CANVAS_H      # world units per canvas unit
 
 INK = "#0E1320"
 NIGHT = "#1B2232"
-PANEL = "#26304A"
-PANEL_LIGHT = "#34405F"
 GOLD = "#F5C518"
-GOLD_DARK = "#B87A08"
-GREEN = "#36B37E"
 BLUE = "#3D7BD9"
-RED = "#D9463B"
 ORANGE = "#F08A24"
 WHITE = "#FFFFFF"
 MUTED = "#C9D3E6"
-DIM = "#8C98B5"
 WARM = "#E8D9B5"
 COOL = "#B9C2D0"
 SLAB_COLOR = "#394053"
 
-KIND_NAMES = {1: "hall", 2: "cells", 3: "dining room", 4: "kitchen", 5: "playground", 6: "second cell block",
-              7: "bathroom", 8: "laundry", 9: "infirmary", 10: "guard room"}
 WARM_KINDS = {2, 3, 4, 7, 9}
 
 
@@ -110,7 +102,8 @@ def stretch(inset=0):
     return {"stretch": True, "size": [-2 * inset, -2 * inset]}
 
 
-def image(sprite_name=None, color=None, sliced=None, raycast=None, radius=None, filled=None, preserve=None):
+def image(sprite_name=None, color=None, sliced=None, raycast=None, radius=None, filled=None, preserve=None,
+          fill=1.0):
     c = {"type": "Image"}
     if sprite_name:
         c["sprite"] = "UI/" + sprite_name
@@ -122,7 +115,7 @@ def image(sprite_name=None, color=None, sliced=None, raycast=None, radius=None, 
     if filled:
         c["imageType"] = "Filled"
         c["fillMethod"] = filled
-        c["fillAmount"] = 1.0
+        c["fillAmount"] = fill
     if raycast is not None:
         c["raycastTarget"] = raycast
     if radius:
@@ -191,7 +184,7 @@ def room_face():
                     components=[image("progress_bg", sliced=[24, 24, 24, 24], raycast=False)],
                     children=[
                         node("imgFill", rect=stretch(7),
-                             components=[image(color=GOLD, radius=20, filled="Horizontal", raycast=False)]),
+                             components=[image(color=GOLD, radius=20, filled="Horizontal", raycast=False, fill=0.0)]),
                         node("FillEffect", rect=stretch(7), active=False,
                              components=[image(color="#FFF6C8A0", radius=20, raycast=False)]),
                         node("txtGold", rect=stretch(), components=[text("0", 40, WHITE, outline=INK, outline_w=4)]),
@@ -274,8 +267,8 @@ def lock_face():
 
 
 def barrier_face():
-    cw, ch = 760, 560
-    cx, cy = (CANVAS_W - cw) / 2, 250
+    cw, ch = 760, 600
+    cx, cy = (CANVAS_W - cw) / 2, 230
     bw, bh = 600, 190
     bx = (cw - bw) / 2
     start = node("btnUnlock", rect=R(bx, 110, bw, bh), components=[image("btn_blue", sliced=[20, 20, 20, 20]),
@@ -293,14 +286,14 @@ def barrier_face():
                                                           outline_w=4)])]),
                  ])
     progress = node("Progress", rect=R(0, 0, cw, ch), active=False, children=[
-        node("progress", rect=R(60, 330, cw - 120, 70),
+        node("progress", rect=R(60, 316, cw - 120, 70),
              components=[image("progress_bg", sliced=[24, 24, 24, 24], raycast=False)],
              children=[
                  node("imgFill", rect=stretch(8),
                       components=[image(color=ORANGE, radius=22, filled="Horizontal", raycast=False)]),
                  node("txtTime", rect=stretch(), components=[text("0:00:00", 44, WHITE, outline=INK, outline_w=4)]),
              ]),
-        node("btnAD", rect=R(bx, 90, bw, 190), components=[image("btnCost", sliced=[20, 20, 20, 20]), button()],
+        node("btnAD", rect=R(bx, 96, bw, 190), components=[image("btnCost", sliced=[20, 20, 20, 20]), button()],
              children=[
                  node("icon", rect=R(30, 45, 100, 100), components=[image("icon_ad", raycast=False, preserve=True)]),
                  node("txtDes", rect=R(150, 100, bw - 170, 70),
@@ -313,15 +306,17 @@ def barrier_face():
         node("button", rect=R(bx, 110, bw, bh), components=[image("btnCost", sliced=[20, 20, 20, 20]), button()],
              children=[node("label", rect=stretch(), components=[text("Open!", 60, WHITE, outline=INK,
                                                                        outline_w=4)])]),
-        node("txtReady", rect=R(0, 330, cw, 70), components=[text("Building finished", 44, GOLD, outline=INK,
+        node("txtReady", rect=R(0, 316, cw, 70), components=[text("Building finished", 44, GOLD, outline=INK,
                                                                   outline_w=3)]),
     ])
     return node("BarrierView", rect=R(cx, cy, cw, ch), active=False, children=[
         node("bg", rect=stretch(), components=[image("panel", sliced=[24, 24, 24, 24], raycast=False)]),
         node("stripes", rect=R(24, ch - 58, cw - 48, 30),
              components=[image(color=GOLD, radius=8, raycast=False)]),
-        node("title", rect=R(0, ch - 150, cw, 80),
-             components=[text("Under construction", 48, WHITE, outline=INK, outline_w=3)]),
+        node("txtName", rect=R(30, ch - 142, cw - 60, 70),
+             components=[text("Room", 52, WHITE, outline=INK, outline_w=3, best_fit=True)]),
+        node("title", rect=R(0, ch - 196, cw, 52),
+             components=[text("Under construction", 38, MUTED)]),
         start,
         progress,
         opened,
@@ -402,11 +397,6 @@ def decorations(kind):
     return node("Room_LV", children=children)
 
 
-def worker(name, art_x):
-    return floor_point(name, art_x, 0.9, components=[{"type": "Animator", "default": "Work",
-                                                      "states": {"Idle": {}, "Work": {}, "Down": {}, "Put": {}}}])
-
-
 def kind_points(kind):
     """The containers of the room kind's agents (points, seats, queues)."""
     if kind == 1:  # hall: three desks, each with its clerk
@@ -459,9 +449,30 @@ def kind_points(kind):
     return []
 
 
+def bricks(bottom, top):
+    """Mortar lines of a brick wall between two heights (the picture's own bricks, continued)."""
+    rows = []
+    course = 40.0 / 560.0 * ART_H  # one course of the picture's bricks
+    x, i = bottom + course, 0
+    while x < top - 0.02:
+        rows.append(node("course%d" % i, position=(x, 0, 0), components=[shape("#1A1F2B", (ART_W, 0.02), order=-11)]))
+        offset = 0.0 if i % 2 == 0 else 0.29
+        z = -ART_W / 2 + offset
+        j = 0
+        while z < ART_W / 2:
+            rows.append(node("joint%d_%d" % (i, j), position=(x - course, 0, round(z, 3)),
+                             components=[shape("#1A1F2B", (0.02, course), order=-11)]))
+            z += 0.59
+            j += 1
+        x += course
+        i += 1
+    return rows
+
+
 def lock_band(kind):
-    parts = [node("bg", position=(X_B, 0, 0), components=[shape("#2C3446", (ART_W, BAND), order=-12)]),
+    parts = [node("bg", position=(X_B, 0, 0), components=[shape("#262D3D", (ART_W, BAND), order=-12)]),
              node("slab", position=(X_T - SLAB, 0, 0), components=[shape(SLAB_COLOR, (ART_W, SLAB), order=-11)])]
+    parts.append(node("Bricks", children=bricks(X_B + ART_H, X_T - SLAB)))
     if has_art("room_lock"):
         parts.append(node("art", position=(X_B, 0, 0), components=[sprite("room_lock", (ART_W, ART_H), order=-11)]))
     else:
@@ -499,9 +510,8 @@ def tip(name, value, size, color):
 
 # ---- the worlds -------------------------------------------------------------------------
 
-WORLD_TINTS = {1: "#3A4358", 2: "#3F3A52", 3: "#36474A", 4: "#4A3E3A", 5: "#3A3F4F"}
+WORLD_TINTS = {1: "#2E3444", 2: "#332E42", 3: "#2B3838", 4: "#3A302C", 5: "#2F3340"}
 SOIL = {1: "#2B2F3A", 2: "#2F2B38", 3: "#29332F", 4: "#33302B", 5: "#2C2F36"}
-TOP = X_T - BAND  # 6.21 in world space for the first room (rooms start at X -4)
 
 
 GATE_H = round(ART_W * 400 / 1080, 3)
@@ -517,6 +527,16 @@ def world(n):
                       components=[shape(SOIL[n], (30.0, height + 2.0), order=-32)]))
     parts.append(node("Backdrop", position=(bottom, 0, 0),
                       components=[shape(WORLD_TINTS[n], (ART_W + 0.3, height), order=-31)]))
+    # Stones in the earth behind the stack, seen below the last room shown.
+    stones = []
+    for i in range(48):
+        x = top - 1.3 - i * 1.17
+        z = ((i * 37) % 11 - 5) * 0.55
+        w = 0.22 + (i * 13 % 5) * 0.07
+        stones.append(node("stone%d" % i, position=(round(x, 3), 0, round(z, 3)),
+                           components=[shape("#FFFFFF12", (round(w, 3), round(w * 0.6, 3)), order=-30,
+                                             kind="ellipse")]))
+    parts.append(node("Stones", children=stones))
     # The sky over the yard.
     sky_w = ART_W + 1.0
     if has_art("world_bg_%d" % n):

@@ -43,6 +43,7 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
         engine::Log::Error("Room panel is missing (WorldChange/RoomUI)");
         return;
     }
+    alive_ = itemGO->lifeToken();
     roomView = Util::GetChildControl(itemGO, "RoomView");
     lockView = Util::GetChildControl(itemGO, "LockView");
     barrierView = Util::GetChildControl(itemGO, "BarrierView");
@@ -81,6 +82,7 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
     txtLockTitle = Util::GetChildControl<engine::Text>(lockView, "txtTitle");
     teachUnlockGO = Util::GetChildControl(lockView, "Teach");
 
+    txtBarrierName = Util::GetChildControl<engine::Text>(barrierView, "txtName");
     txtBarrierUnlockGold = Util::GetChildControl<engine::Text>(barrierUnlockGO, "gold/Text");
     txtBarrierUnlockTime = Util::GetChildControl<engine::Text>(barrierUnlockGO, "time/Text");
     btnBarrierAD = Util::GetChildControl<engine::Button>(barrierProgressGO, "btnAD");
@@ -98,8 +100,7 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
 }
 
 RoomUI::~RoomUI() {
-    // The panel may outlive its scene object (the scene is cleared first at shutdown).
-    if (!ItemGO || ItemGO->destroyed()) return;
+    if (alive_.expired() || ItemGO->destroyed()) return;
     for (const Listener& l : listeners_) l.button->RemoveListener(l.id);
 }
 
@@ -133,7 +134,11 @@ void RoomUI::SetData(RoomInfo* info) {
     goldPerSecond = -1.0;
     // The director starts after the room views; before that no uprising runs.
     Util::SetExpandActive(imgFight, EnemyMgr::HasInstance() && EnemyMgr::Instance().FightState() == EnemyFightState::Attack);
-    if (txtLockTitle && info) txtLockTitle->setText("Unlock " + info->roomData->refGenerator->Name);
+    if (info) {
+        const std::string& name = info->roomData->refGenerator->Name;
+        if (txtLockTitle) txtLockTitle->setText("Unlock " + name);
+        if (txtBarrierName) txtBarrierName->setText(name);
+    }
     RefreshState();
     RefreshBoost();
 }

@@ -6,6 +6,7 @@
 // button calls the room model or the advertising facade, and the model's messages come back
 // through the room view manager. Texts are rewritten only when their values change.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +95,9 @@ public:
     engine::GameObject* teachUpgradeGO = nullptr;
     engine::Image* imgLock = nullptr;
     engine::Text* txtPriceUnlock = nullptr;
+    // The room's name on the lock and barrier faces.
     engine::Text* txtLockTitle = nullptr;
+    engine::Text* txtBarrierName = nullptr;
     engine::GameObject* teachUnlockGO = nullptr;
     engine::Text* txtBarrierUnlockGold = nullptr;
     engine::Text* txtBarrierUnlockTime = nullptr;
@@ -130,6 +133,8 @@ private:
         std::uint64_t id;
     };
     std::vector<Listener> listeners_;
+    // Expires when the panel's scene object is freed (the scene may go first at shutdown).
+    std::weak_ptr<const void> alive_;
     Shown shown_;
 };
 

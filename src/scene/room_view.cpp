@@ -50,6 +50,8 @@ void RoomView::SetData(engine::Vec3 pos, RoomInfo* info) {
     RefreshState();
     RefreshFloor();
     RefreshRoomLevel();
+    // A reused view must not keep the portrait of the room it showed before.
+    SetGuard();
     ItemGO->SetActive(true);
 }
 

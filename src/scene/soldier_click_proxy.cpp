@@ -16,6 +16,7 @@ namespace warden {
 SoldierClickProxy::SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR)
     : ItemGO(itemGO), SoldierPosTR(soldierPosTR) {
     if (!itemGO) return;
+    alive_ = itemGO->lifeToken();
     btnClick = itemGO->GetComponent<engine::Button>();
     imgHead = itemGO->GetComponent<engine::Image>();
     if (btnClick) clickId_ = btnClick->AddListener([this] { OnBtnClick(); });
@@ -25,8 +26,7 @@ SoldierClickProxy::SoldierClickProxy(engine::GameObject* itemGO, engine::Transfo
 }
 
 SoldierClickProxy::~SoldierClickProxy() {
-    // The button may already be gone with the scene.
-    if (btnClick && ItemGO && !ItemGO->destroyed()) btnClick->RemoveListener(clickId_);
+    if (btnClick && !alive_.expired() && !ItemGO->destroyed()) btnClick->RemoveListener(clickId_);
 }
 
 void SoldierClickProxy::Refresh() {

@@ -3,6 +3,7 @@
 // or the empty seat, the hint on its "head" child that invites the player to post a free
 // guard, and the tap that opens the guard choice window for the room.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -53,6 +54,8 @@ private:
     engine::GameObject* headGO_ = nullptr;
     SoldierInfo* shownSoldier_ = nullptr;
     std::uint64_t clickId_ = 0;
+    // Expires when the button's object is freed (the scene may go first at shutdown).
+    std::weak_ptr<const void> alive_;
 };
 
 }  // namespace warden

@@ -101,6 +101,11 @@ WorldView* WorldMgr::GetWorldView(int worldID) const {
     return it == worldViewDic.end() ? nullptr : it->second.get();
 }
 
+void WorldMgr::FinishHides(const WorldView* shown) {
+    for (const auto& [id, view] : worldViewDic)
+        if (view.get() != shown) view->FinishHide();
+}
+
 void WorldMgr::OnNextWorld(MsgArgs) { TryCreateView(false, true); }
 
 void WorldMgr::OnPreWorld(MsgArgs) { TryCreateView(false, false); }

@@ -48,6 +48,8 @@ public:
     WorldView* FindWorldView(const engine::GameObject* itemGO) const;
     // The cached view of a world, or nullptr when it was never visited.
     WorldView* GetWorldView(int worldID) const;
+    // Ends the slides out of every world but `shown`.
+    void FinishHides(const WorldView* shown);
 
     void OnNextWorld(MsgArgs);
     void OnPreWorld(MsgArgs);

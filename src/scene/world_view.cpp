@@ -43,6 +43,7 @@ void WorldView::StopSlide() {
 }
 
 void WorldView::Show(bool init, bool right, std::function<void()> action) {
+    hiding_ = false;
     ItemGO->SetActive(true);
     if (init) {
         Trans->setPosition(engine::Vec3::Zero());
@@ -55,6 +56,9 @@ void WorldView::Show(bool init, bool right, std::function<void()> action) {
     moveTW = engine::tween::LocalMove(*Trans, {from.x, from.y, 0.f}, time);
     moveTW.OnComplete([this, done = std::move(action)] {
         moveTW = {};
+        // Both slides end together; the world leaving lets go of its views first, so that
+        // this world's rooms can take them.
+        WorldMgr::Instance().FinishHides(this);
         if (done) done();
         Send::SendMsg(SendType::CreateNewWorldRoom);
     });
@@ -62,12 +66,18 @@ void WorldView::Show(bool init, bool right, std::function<void()> action) {
 
 void WorldView::Hide(bool right) {
     StopSlide();
+    hiding_ = true;
     const engine::Vec3 from = Trans->localPosition();
     moveTW = engine::tween::LocalMove(*Trans, {from.x, from.y, right ? -WorldMgr::MAX_POS : WorldMgr::MAX_POS}, time);
     moveTW.OnComplete([this] {
         moveTW = {};
+        hiding_ = false;
         ClearData();
     });
+}
+
+void WorldView::FinishHide() {
+    if (hiding_) moveTW.Kill(true);
 }
 
 void WorldView::ClearData() {

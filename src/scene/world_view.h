@@ -43,6 +43,8 @@ public:
     void Hide(bool right);
     // Releases every room view to the spare list, forgets them and hides the world.
     void ClearData();
+    // Ends a running slide out at once (its views are released now).
+    void FinishHide();
     void ShowGateAnim();
     void HideGateAnim();
     std::string GetSaveKey(const char* key) const;
@@ -66,6 +68,7 @@ private:
 
     int m_roomCount = 0;
     ItemState state_ = ItemState::None;
+    bool hiding_ = false;
 };
 
 }  // namespace warden

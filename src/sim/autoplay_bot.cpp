@@ -13,6 +13,7 @@
 #include "framework/window_mgr.h"
 #include "guards/soldier_info.h"
 #include "guards/soldier_mgr.h"
+#include "scene/camera_view_mgr.h"
 #include "scene/world_mgr.h"
 #include "services/ad_manager.h"
 #include "sim/play_rules.h"
@@ -85,6 +86,8 @@ void AutoplayBot::Update() {
 }
 
 bool AutoplayBot::Busy() const {
+    // The camera flies to an attacked room on its own, taking no drags meanwhile.
+    if (CameraViewMgr::HasInstance() && CameraViewMgr::Instance().IsStartFight()) return true;
     // An advertisement covers the screen until it has played.
     if (!AdManager::HasInstance()) return false;
     const AdManager& ads = AdManager::Instance();
@@ -190,9 +193,9 @@ bool AutoplayBot::PostIdleGuards() {
 }
 
 bool AutoplayBot::AssignGuard(SoldierInfo* guard, RoomInfo* room) {
-    if (unreachableUntil_[room] > engine::Time::time()) return false;
-    engine::Button* button = ShownButton(RoomPanel(*room), "RoomView/btnManager");
-    const Reach reach = TapInScene(button);
+    engine::GameObject* panel = RoomPanel(*room);
+    if (!panel || unreachableUntil_[room] > engine::Time::time()) return false;
+    const Reach reach = TapInScene(ShownButton(panel, "RoomView/btnManager"));
     if (reach == Reach::Unreachable) {
         unreachableUntil_[room] = engine::Time::time() + kUnreachableSeconds;
         return false;
@@ -234,8 +237,9 @@ bool AutoplayBot::HandleBarriers() {
             case BARRIER_STATE::WAIT_OPEN: path = "BarrierView/Open/button"; break;
             default: break;
         }
-        if (!path) continue;
-        const Reach reach = TapInScene(ShownButton(RoomPanel(*r), path));
+        engine::GameObject* panel = RoomPanel(*r);
+        if (!path || !panel) continue;
+        const Reach reach = TapInScene(ShownButton(panel, path));
         if (reach != Reach::Unreachable) return true;
         unreachableUntil_[r] = engine::Time::time() + kUnreachableSeconds;
     }
@@ -271,25 +275,38 @@ bool AutoplayBot::BuyBest(engine::GameObject* main) {
         if (valid && scrollTarget_) return BuyOnPanel(room, goal_.unlock, goal_.levels);
         goal_ = {};
     }
-    const std::optional<play_rules::Purchase> best = play_rules::BestPurchase([&](const RoomInfo& r) {
+    const int shown = WorldMgr::Instance().WorldID();
+    auto allowed = [&](const RoomInfo& r) {
         const auto it = unreachableUntil_.find(&r);
         return WorldReachable(WorldOf(r)) && (it == unreachableUntil_.end() || it->second <= now);
-    });
+    };
+    std::optional<play_rules::Purchase> best = play_rules::BestPurchase(allowed);
     if (!best || best->cost > CurrencyMgr::Instance().Gold()) return false;
     const int world = WorldOf(*best->room);
-    const int shown = WorldMgr::Instance().WorldID();
     if (world != shown) {
-        // The arrows move one world at a time; the camera starts again at the top.
-        if (EnemyMgr::Instance().FightState() == EnemyFightState::Attack) return false;
-        return Tap(main, world > shown ? "Root/btnRight" : "Root/btnLeft");
+        // Going to another world resets the camera and leaves this one's offers behind: only
+        // for an offer clearly better than the best one here.
+        const std::optional<play_rules::Purchase> here =
+            play_rules::BestPurchase([&](const RoomInfo& r) { return WorldOf(r) == shown && allowed(r); });
+        if (here && here->score <= 2.0 * best->score) {
+            best = here;
+        } else {
+            // The arrows move one world at a time, and are hidden while an uprising is fought.
+            if (EnemyMgr::Instance().FightState() == EnemyFightState::Attack) return false;
+            if (!Tap(main, world > shown ? "Root/btnRight" : "Root/btnLeft")) return false;
+            untilSettled_ = options_.settleSeconds;
+            return true;
+        }
+        if (best->cost > CurrencyMgr::Instance().Gold()) return false;
     }
     return BuyOnPanel(best->room, best->unlock, best->levels);
 }
 
 bool AutoplayBot::BuyOnPanel(RoomInfo* room, bool unlock, int levels) {
+    // A room of a world that has just slid in may have no view yet.
     engine::GameObject* panel = RoomPanel(*room);
-    engine::Button* button = ShownButton(panel, unlock ? "LockView" : "RoomView/btnUpgrade");
-    const Reach reach = TapInScene(button);
+    if (!panel) return false;
+    const Reach reach = TapInScene(ShownButton(panel, unlock ? "LockView" : "RoomView/btnUpgrade"));
     goal_ = reach == Reach::Scrolling ? Goal{room, unlock, levels} : Goal{};
     if (reach == Reach::Unreachable) {
         unreachableUntil_[room] = engine::Time::time() + kUnreachableSeconds;

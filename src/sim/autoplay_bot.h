@@ -102,6 +102,7 @@ private:
     // Taps a button of the scene's panels, dragging the camera toward it when it is not
     // reachable yet (autoplay_scroll.cpp).
     Reach TapInScene(engine::Button* button);
+    // TapInScene without forgetting the drag target.
     Reach ReachButton(engine::Button* button);
     // Taps a shown button by path and counts it.
     bool Tap(engine::GameObject* root, std::string_view path, std::string_view windowName = {});
@@ -114,8 +115,8 @@ private:
     float untilDecide_ = 0.f;
     float untilSettled_ = 0.f;
 
-    // The camera drag toward a panel button: how far the button moved per pixel of the last
-    // drag, measured, and where it was before it.
+    // The camera drag toward a panel button (compared, never followed): how far the button
+    // moved per pixel of the last drag, measured, and where it was before it.
     const engine::Button* scrollTarget_ = nullptr;
     float scrollStartY_ = 0.f;
     float lastDragPx_ = 0.f;

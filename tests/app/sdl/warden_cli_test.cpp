@@ -134,6 +134,7 @@ TEST_F(WardenCli, AutoplayHalfHourUnlocksFiveRoomsFinishesTheTutorialAndStartsUp
     EXPECT_EQ(r["upgrade_step"], "X1");
     EXPECT_GE(r["uprisings"]["started"].get<int>(), 1);
     EXPECT_GE(r["guards_owned"].get<int>(), 1);
+    EXPECT_EQ(r["errors"].get<int>(), 0) << Log();
     // The rating asked for at the second room came up on the way (the game test sees it declined).
     const auto& opened = r["windows_opened"];
     EXPECT_NE(std::find(opened.begin(), opened.end(), "RateWindow"), opened.end());

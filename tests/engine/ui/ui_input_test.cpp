@@ -187,6 +187,26 @@ TEST_F(UiInputTest, EventsTheInterfaceDoesNotTakeGoToTheScene) {
     (void)panel;
 }
 
+TEST_F(UiInputTest, ThePointerAndEveryWheelCanBeReadOverTheInterfaceToo) {
+    engine::Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage(canvas->gameObject(), "Panel", {0, 0}, {200, 200});
+    std::vector<float> any, scene;
+    in.onAnyWheel = [&](Vec2, float d) { any.push_back(d); };
+    in.onSceneWheel = [&](float d) { scene.push_back(d); };
+    const Vec2 onPanel = Px(540, 960);
+    in.PointerDown(onPanel);
+    EXPECT_EQ(in.pointerPosition(), onPanel);
+    in.PointerMove(onPanel + Vec2{0, 150});
+    EXPECT_EQ(in.pointerPosition(), (onPanel + Vec2{0, 150}));
+    EXPECT_TRUE(in.pointerDown());
+    in.PointerUp(onPanel + Vec2{0, 150});
+    EXPECT_FALSE(in.pointerDown());
+    in.Wheel(onPanel, 1.f);
+    in.Wheel({20, 20}, -1.f);
+    EXPECT_EQ(any, (std::vector<float>{1.f, -1.f}));
+    EXPECT_EQ(scene, (std::vector<float>{-1.f}));  // the panel still keeps its own wheel
+}
+
 TEST_F(UiInputTest, WorldSpaceCanvasesAreHitBelowScreenSpaceOnes) {
     GameObject* camGo = engine::Scene::Current().CreateObject("Camera");
     auto* cam = camGo->AddComponent<engine::Camera>();

@@ -26,6 +26,7 @@ protected:
         in.onSceneDrag = nullptr;
         in.onSceneDragEnd = nullptr;
         in.onSceneWheel = nullptr;
+        in.onAnyWheel = nullptr;
     }
 
     static engine::Canvas* MakeCanvas(const char* name, int order = 0) {

@@ -12,8 +12,11 @@
 #include "framework/game_boot.h"
 #include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
+#include "framework/run_stats.h"
 #include "framework/util.h"
 #include "framework/window_mgr.h"
+#include "guards/soldier_info.h"
+#include "guards/soldier_mgr.h"
 #include "screens/fly_reward_window.h"
 #include "screens/msg_tip_window.h"
 #include "sim/widget_taps.h"
@@ -97,6 +100,23 @@ TEST_F(AutoplayBotTest, UnlocksTheFirstRoomsAndFinishesTheTutorialThroughTheButt
     EXPECT_EQ(WindowTaps("RateWindow"), 1);
     for (const auto& e : log.Entries())
         if (e.level == engine::LogLevel::Error) ADD_FAILURE() << "error line: " << e.text;
+}
+
+TEST_F(AutoplayBotTest, PostsTheFirstGuardThroughItsButtonsAndWinsAnUprising) {
+    // The fourth room brings the first guard ("New Guard!"); the bot closes that window, drags
+    // the camera down to the top room's panel, taps its guard button, picks the guard's card
+    // and assigns it; then it accepts the uprising from the fight button and collects the prize.
+    ASSERT_TRUE(RunUntil([this] { return RunStats::Instance().uprisingsWon >= 1 && WindowTaps("FightRewardWindow") >= 1; },
+                         900));
+    ASSERT_FALSE(SoldierMgr::Instance().SoldierUseInfoList().empty());
+    const SoldierInfo* guard = SoldierMgr::Instance().SoldierUseInfoList()[0];
+    EXPECT_EQ(guard->soldierState, SoldierState::Use);
+    EXPECT_GE(WindowTaps("ChooseSoldiersWindow"), 1);
+    EXPECT_GE(WindowTaps("SoldierDataWindow"), 2);
+    EXPECT_GE(WindowTaps("FightStartWindow"), 1);
+    EXPECT_GE(WindowTaps("FightWinWindow"), 1);
+    EXPECT_GE(bot->counters().drags, 1);
+    EXPECT_EQ(RunStats::Instance().uprisingsLost, 0);
 }
 
 TEST_F(AutoplayBotTest, CollectsTheOfflineEarningsOnReturn) {
