@@ -86,8 +86,17 @@ void PaintScene(Painter& painter, const Camera& camera, Vec2 screen, const std::
 
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&g)) {
             if (!sprite->sprite) continue;
-            SDL_Texture* tex = painter.sprites().Get(*sprite->sprite);
             const bool flip = sprite->flipX != (item.scale.z < 0.f);
+            if (angle == 0.0 && !flip) {
+                // Upright sprites keep their size on screen: draw a copy resampled to it.
+                const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+                SDL_Texture* sized = painter.sprites().GetSized(*sprite->sprite, pw, ph);
+                const SDL_FRect snapped{std::round(dst.x), std::round(dst.y), static_cast<float>(pw),
+                                        static_cast<float>(ph)};
+                painter.DrawTexture(sized, nullptr, snapped, g.color, 1.f);
+                continue;
+            }
+            SDL_Texture* tex = painter.sprites().Get(*sprite->sprite);
             painter.DrawTexture(tex, nullptr, dst, g.color, 1.f, angle, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         } else if (const auto* shape = dynamic_cast<const ShapeRenderer*>(&g)) {
             if (shape->shape == ShapeKind::Ellipse) {

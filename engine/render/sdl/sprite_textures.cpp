@@ -26,10 +26,44 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite) {
     return texture;
 }
 
+SDL_Texture* SpriteTextures::GetSized(const Sprite& sprite, int w, int h) {
+    if (w <= 0 || h <= 0 || (w == sprite.width && h == sprite.height)) return Get(sprite);
+    const SizedKey key{&sprite, w, h};
+    if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+    if (asked_.size() >= kMaxAsked) asked_.clear();
+    if (++asked_[key] < kAsksBeforeResample) return Get(sprite);
+    asked_.erase(key);
+    if (sized_.size() >= kMaxSized) {
+        // A resized window changes every size at once: start over rather than keep stale ones.
+        for (auto& [k, t] : sized_)
+            if (t) SDL_DestroyTexture(t);
+        sized_.clear();
+    }
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* loaded = IMG_Load(sprite.file.c_str());
+    SDL_Surface* source = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* scaled = source ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0) {
+        texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    if (scaled) SDL_FreeSurface(scaled);
+    if (source) SDL_FreeSurface(source);
+    if (loaded) SDL_FreeSurface(loaded);
+    // Fall back to the scaled draw of the full texture when resampling failed.
+    if (!texture) return Get(sprite);
+    sized_[key] = texture;
+    return texture;
+}
+
 void SpriteTextures::Clear() {
     for (auto& [sprite, entry] : textures_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    for (auto& [key, texture] : sized_)
+        if (texture) SDL_DestroyTexture(texture);
+    sized_.clear();
+    asked_.clear();
 }
 
 }  // namespace engine::sdl
