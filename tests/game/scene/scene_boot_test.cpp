@@ -23,6 +23,8 @@
 #include "scene/soldier_click_proxy.h"
 #include "screens/choose_soldiers_window.h"
 
+#include "game/booted_game.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,22 +34,11 @@ namespace {
 
 using namespace warden;
 
-class SceneBoot : public ::testing::Test {
+class SceneBoot : public warden::testing::BootedGame {
 protected:
     void SetUp() override {
-        engine::HeadlessHost::Options options;
-        options.wallStart = 1'800'000'000LL * 1'000'000;
-        host = std::make_unique<engine::HeadlessHost>(options);
-        GameBootOptions boot;
-        boot.store = std::make_unique<engine::MemoryPrefsStore>();
-        GameBoot::Start(std::move(boot));
-        host->SendFocus(true);
-        ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 10));
-    }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        host.reset();
-        LocalSave::SetStore(nullptr);
+        BootedGame::SetUp();
+        ASSERT_TRUE(EnterMain());
     }
     static long Position(const std::vector<std::string>& order, const std::string& name) {
         return std::find(order.begin(), order.end(), name) - order.begin();
@@ -68,7 +59,6 @@ protected:
             host->RunSeconds(0.5);
         }
     }
-    std::unique_ptr<engine::HeadlessHost> host;
 };
 
 TEST_F(SceneBoot, AFreshGameShowsTheLockedHallUnderTheCamera) {

@@ -16,6 +16,8 @@
 #include "services/ad_manager.h"
 #include "services/scripted_ad_network.h"
 
+#include "game/booted_game.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,25 +26,14 @@
 
 namespace warden::testing {
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public warden::testing::BootedGame {
 protected:
     void SetUp() override {
-        engine::HeadlessHost::Options options;
-        options.wallStart = 1'800'000'000LL * 1'000'000;
-        host = std::make_unique<engine::HeadlessHost>(options);
-        GameBootOptions boot;
-        boot.store = std::make_unique<engine::MemoryPrefsStore>();
-        GameBoot::Start(std::move(boot));
-        host->SendFocus(true);
-        ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        BootedGame::SetUp();
+        ASSERT_TRUE(EnterMain(600));
         UseScriptedAds();
         Run(0.5f);  // the screen's fade-in: its panel and bonus are live from here on
         ASSERT_NE(Main(), nullptr);
-    }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        host.reset();
-        LocalSave::SetStore(nullptr);
     }
 
     // Replaces the game's own network (the overlay's) with a scripted one.
@@ -89,7 +80,6 @@ protected:
             if (name != "MainWindow") WindowMgr::Instance().CloseWindow(name);
     }
 
-    std::unique_ptr<engine::HeadlessHost> host;
     ScriptedAdNetwork* ads = nullptr;
 };
 

@@ -21,6 +21,8 @@
 #include "screens/msg_tip_window.h"
 #include "sim/widget_taps.h"
 
+#include "game/booted_game.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,23 +33,12 @@ namespace {
 
 using namespace warden;
 
-class AutoplayBotTest : public ::testing::Test {
+class AutoplayBotTest : public warden::testing::BootedGame {
 protected:
     void SetUp() override {
-        engine::HeadlessHost::Options options;
-        options.wallStart = 1'800'000'000LL * 1'000'000;
-        host = std::make_unique<engine::HeadlessHost>(options);
-        GameBootOptions boot;
-        boot.store = std::make_unique<engine::MemoryPrefsStore>();
-        GameBoot::Start(std::move(boot));
-        host->SendFocus(true);
-        ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 10));
+        BootedGame::SetUp();
+        ASSERT_TRUE(EnterMain());
         bot = AutoplayBot::Create();
-    }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        host.reset();
-        LocalSave::SetStore(nullptr);
     }
     template <typename Pred>
     bool RunUntil(Pred done, double maxSeconds) {
@@ -73,7 +64,6 @@ protected:
         return it == bot->counters().windowTaps.end() ? 0 : it->second;
     }
 
-    std::unique_ptr<engine::HeadlessHost> host;
     AutoplayBot* bot = nullptr;
 };
 

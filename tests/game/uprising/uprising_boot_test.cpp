@@ -12,6 +12,8 @@
 #include "guards/soldier_mgr.h"
 #include "uprising/enemy_mgr.h"
 
+#include "game/booted_game.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,26 +23,15 @@
 namespace warden {
 namespace {
 
-class UprisingBoot : public ::testing::Test {
+class UprisingBoot : public warden::testing::BootedGame {
 protected:
     void SetUp() override {
-        engine::HeadlessHost::Options options;
-        options.wallStart = 1'800'000'000LL * 1'000'000;
-        host = std::make_unique<engine::HeadlessHost>(options);
-        GameBootOptions boot;
-        boot.store = std::make_unique<engine::MemoryPrefsStore>();
-        GameBoot::Start(std::move(boot));
-    }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        host.reset();
-        LocalSave::SetStore(nullptr);
+        BootedGame::SetUp();
     }
     static long Position(const std::vector<std::string>& order, const std::string& name) {
         return std::find(order.begin(), order.end(), name) - order.begin();
     }
 
-    std::unique_ptr<engine::HeadlessHost> host;
 };
 
 TEST_F(UprisingBoot, GuardsAndUprisingsStartAfterTheRoomsAndRunEveryFrame) {
