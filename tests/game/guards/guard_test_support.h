@@ -110,11 +110,29 @@ protected:
         s->RefreshState();
     }
     static EnemyMgr& Director() { return EnemyMgr::Instance(); }
+    // Rooms 1 to 3 of world 1 unlocked, the first guard owned and posted in room 3, 1000 gold.
+    void StartPrison() {
+        AddThreeGuards();
+        StartGame();
+        UnlockRooms({1, 2, 3});
+        prisonGuard = Guard(1001);
+        Own(prisonGuard);
+        Room(3)->AddSoldier(prisonGuard);
+        Gold().SetGold(1000);
+    }
+    // Runs the countdown until the uprising is offered.
+    void Offer() {
+        RunGame(60.f);
+        ASSERT_EQ(Director().FightState(), EnemyFightState::WaitAttack);
+    }
     // Accepts the offer the way the uprising window does.
     static void StartUprising() {
         Send::SendMsg(SendType::TryStartFight, Director().GetRewardGold(), Director().DayEventBonusExpValue(),
                       Director().GetRewardCard());
     }
+
+    // The guard StartPrison posts.
+    SoldierInfo* prisonGuard = nullptr;
 };
 
 }  // namespace warden::testing

@@ -19,17 +19,7 @@ class UprisingWindowTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        AddThreeGuards();
-        StartGame();
-        UnlockRooms({1, 2, 3});
-        guard = Guard(1001);
-        Own(guard);
-        Room(3)->AddSoldier(guard);
-        Gold().SetGold(1000);
-    }
-    void Offer() {
-        RunGame(60.f);
-        ASSERT_EQ(Director().FightState(), EnemyFightState::WaitAttack);
+        StartPrison();
     }
     warden::FightStartWindow* OpenStart() {
         WindowMgr::Instance().OpenWindow<warden::FightStartWindow>();
@@ -56,7 +46,6 @@ protected:
         return shown;
     }
 
-    SoldierInfo* guard = nullptr;
 };
 
 class FightStartWindow : public UprisingWindowTest {};
@@ -155,13 +144,13 @@ TEST_F(FightWinWindow, CollectPaysThePrizeOnceAndShowsIt) {
     Settle();
     const double prize = Director().RewardGold;
     const double before = Gold().Gold();
-    const int exp = guard->SoldierExp();
+    const int exp = prisonGuard->SoldierExp();
     MsgRecorder rec{SendType::AddFightReward};
     ASSERT_TRUE(Tap(w->btnOpen));
     EXPECT_EQ(rec.Count(SendType::AddFightReward), 1);
     EXPECT_EQ(rec.Last<std::int32_t>(SendType::AddFightReward, 0), 1);
     EXPECT_DOUBLE_EQ(Gold().Gold(), std::nearbyint(before + prize));
-    EXPECT_EQ(guard->SoldierExp(), exp + Director().RewardExp);
+    EXPECT_EQ(prisonGuard->SoldierExp(), exp + Director().RewardExp);
     EXPECT_FALSE(IsOpen("FightWinWindow"));
     ASSERT_TRUE(IsOpen("FightRewardWindow"));
     Settle();
@@ -236,7 +225,7 @@ TEST_F(FightFailedWindow, ShowsTheGoldLostInTheDefeat) {
     Offer();
     StartUprising();
     const double lost = RoomMgr::Instance().GetSecondRewardGold(30.f);
-    guard->SetHP(1);
+    prisonGuard->SetHP(1);
     for (warden::EnemyInfo* a : Director().UseEnemyInfoList) a->SetState(EnemyState::Attack);
     Director().UseEnemyInfoList[0]->ATK();
     for (int room = 0; room < 3; ++room)

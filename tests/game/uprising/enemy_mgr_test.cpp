@@ -18,20 +18,6 @@ namespace {
 
 class EnemyMgr : public GuardTest {
 protected:
-    // Rooms 1 to 3 of world 1 unlocked, the first guard owned and posted in room 3.
-    void StartPrison() {
-        AddThreeGuards();
-        StartGame();
-        UnlockRooms({1, 2, 3});
-        guard = Guard(1001);
-        Own(guard);
-        Room(3)->AddSoldier(guard);
-        Gold().SetGold(1000);
-    }
-    void Offer() {
-        RunGame(60.f);
-        ASSERT_EQ(Director().FightState(), EnemyFightState::WaitAttack);
-    }
     std::vector<warden::EnemyInfo*> Attackers() const { return Director().UseEnemyInfoList; }
     // The views of every living attacker walk out of their room.
     void AllLeaveTheRoom() {
@@ -44,7 +30,6 @@ protected:
             Send::SendMsg(SendType::TapEnemy);
     }
 
-    SoldierInfo* guard = nullptr;
 };
 
 TEST_F(EnemyMgr, CountdownOffersAnUprisingAfterSixtySeconds) {
@@ -182,11 +167,11 @@ TEST_F(EnemyMgr, VictoryRaisesTheLevelResetsTheRoomsAndPaysTheReward) {
     StartUprising();
     const double reward = Director().RewardGold;
     // The guard's view strikes the first attacker in its reach.
-    Attackers()[0]->BeATK(guard->Control, false);
+    Attackers()[0]->BeATK(prisonGuard->Control, false);
     EXPECT_EQ(Attackers()[0]->State, EnemyState::Death);
     EXPECT_EQ(Director().FightState(), EnemyFightState::Attack);
-    guard->BeATK(100);
-    guard->fightState = FightState::Attack;
+    prisonGuard->BeATK(100);
+    prisonGuard->fightState = FightState::Attack;
 
     MsgRecorder rec{SendType::ClearSoldierState, SendType::SoldierWin, SendType::RoomCompleteFight,
                     SendType::ClearAllEnemyView, SendType::AddFightSoldierReward};
@@ -198,13 +183,13 @@ TEST_F(EnemyMgr, VictoryRaisesTheLevelResetsTheRoomsAndPaysTheReward) {
     EXPECT_EQ(Room(3)->State(), ROOM_STATE::NORMAL);
     EXPECT_EQ(rec.Order(), (std::vector<SendType>{SendType::RoomCompleteFight, SendType::ClearSoldierState,
                                                   SendType::SoldierWin}));
-    EXPECT_EQ(guard->fightState, FightState::Idle);
+    EXPECT_EQ(prisonGuard->fightState, FightState::Idle);
 
     RunGame(0.75f);
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("FightWinWindow"));
     EXPECT_EQ(Attackers().size(), 3u);
     RunGame(0.5f);  // one second after the victory
-    EXPECT_EQ(guard->HP(), guard->OriginHP);
+    EXPECT_EQ(prisonGuard->HP(), prisonGuard->OriginHP);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("FightWinWindow"));
     EXPECT_EQ(rec.Count(SendType::ClearAllEnemyView), 0);
     RunGame(0.5f);  // 1.5 seconds after it the attackers are cleared
@@ -219,7 +204,7 @@ TEST_F(EnemyMgr, VictoryRaisesTheLevelResetsTheRoomsAndPaysTheReward) {
     EXPECT_DOUBLE_EQ(Gold().Gold(), gold + 2 * reward);
     EXPECT_EQ(rec.Last<int>(SendType::AddFightSoldierReward, 0), 50);
     EXPECT_FALSE(rec.Last<bool>(SendType::AddFightSoldierReward, 1));
-    EXPECT_EQ(guard->SoldierExp(), 50);
+    EXPECT_EQ(prisonGuard->SoldierExp(), 50);
     EXPECT_EQ(Guard(1002)->SoldierExp(), 50);
 
     // The next uprising reuses the attackers of the pool at the new strength.
@@ -264,10 +249,10 @@ TEST_F(EnemyMgr, DefeatPassesEveryRoomEscapesAndIsSettledOnce) {
                     SendType::SoldierDeath, SendType::EnemyFightStateChange, SendType::ClearAllEnemyView};
 
     // The attackers strike the guard down; its views then lead them out of the room.
-    guard->SetHP(1);
+    prisonGuard->SetHP(1);
     for (warden::EnemyInfo* a : Attackers()) a->SetState(EnemyState::Attack);
     Attackers()[0]->ATK();
-    EXPECT_EQ(guard->fightState, FightState::Death);
+    EXPECT_EQ(prisonGuard->fightState, FightState::Death);
     EXPECT_EQ(rec.Count(SendType::SoldierDeath), 1);
     AllLeaveTheRoom();
     EXPECT_EQ(Room(3)->State(), ROOM_STATE::FAIL);
@@ -301,7 +286,7 @@ TEST_F(EnemyMgr, DefeatPassesEveryRoomEscapesAndIsSettledOnce) {
     const auto history = WindowMgr::Instance().OpenedHistory();
     EXPECT_EQ(std::count(history.begin(), history.end(), "FightFailedWindow"), 1);
     EXPECT_EQ(Director().EnemyAttackLevel(), 1);
-    EXPECT_EQ(guard->fightState, FightState::Death);  // until its own revival
+    EXPECT_EQ(prisonGuard->fightState, FightState::Death);  // until its own revival
     RunGame(1.5f);
     EXPECT_EQ(rec.Count(SendType::ClearAllEnemyView), 1);
     EXPECT_TRUE(Attackers().empty());
@@ -314,7 +299,7 @@ TEST_F(EnemyMgr, TheDefeatPenaltyNeverTakesTheBalanceBelowZero) {
     const double lost = RoomMgr::Instance().GetSecondRewardGold(30.f);
     Gold().SetGold(10);
     ASSERT_GT(lost, 10.0);
-    guard->SetHP(1);
+    prisonGuard->SetHP(1);
     Attackers()[0]->ATK();
     for (int room = 0; room < 3; ++room) AllLeaveTheRoom();
     for (warden::EnemyInfo* a : Attackers()) a->SetState(EnemyState::Hide);
