@@ -14,6 +14,10 @@ room's band ends at 6.21, the top of the stack. Z runs across the screen, Y is d
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scene_fight_parts  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ART = os.path.join(ROOT, "assets", "art", "Rooms")
@@ -490,7 +494,7 @@ def room(kind):
         node("Root", children=interior(kind) + [decorations(kind)] + kind_points(kind)),
         node("WorldChange", children=[
             floor_point("EnterPoint", 40, 0.5),
-            floor_point("ExitPoint", 1040, 0.5),
+            floor_point("ExitPoint", 1040, 0.5, components=scene_fight_parts.room_exit_components() or None),
             node("FloorColor", children=[
                 node("Floor0", position=floor_y, components=[shape("#B07A4A1C", (ART_W, floor_h), order=-10)]),
                 node("Floor1", position=floor_y, components=[shape("#3D7BD91C", (ART_W, floor_h), order=-10)]),
@@ -549,7 +553,7 @@ def world(n):
                         "states": {"Idle": {}, "Show": {"loop": True}},
                         "transitions": [{"from": "*", "to": "Show", "trigger": "Show"},
                                         {"from": "*", "to": "Idle", "trigger": "Idle"}]}]
-    gate_children = [node("Path", children=[node("HidePoint", position=(0.05, 1.2, 0)),
+    gate_children = [node("Path", children=[node("HidePoint", position=(0.05, 1.2, 0), components=scene_fight_parts.gate_exit_components() or None),
                                             node("ShowPoint", position=(0.05, 0.1, -1.0))])]
     if has_art("gate"):
         gate_children.insert(0, node("view", components=[sprite("gate", (ART_W, GATE_H), order=-17)]))

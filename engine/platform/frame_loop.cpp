@@ -1,6 +1,8 @@
 #include "engine/platform/frame_loop.h"
 
 #include "engine/core/clock.h"
+#include "engine/nav/nav_world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
@@ -20,7 +22,9 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     FrameHooks& h = Hooks();
     if (h.input) h.input();
+    PhysicsWorld::Instance().ReportTriggers();
     if (h.triggers) h.triggers();
+    NavWorld::Instance().Step(Time::deltaTime());
     Scene& scene = Scene::Current();
     scene.Update();
     MainRoutines().Tick();

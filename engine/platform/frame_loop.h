@@ -1,6 +1,6 @@
 #pragma once
 // One frame of the engine, in the order every host runs it:
-// input -> trigger reports -> Update -> routines -> tweens -> LateUpdate -> render ->
+// input -> trigger reports -> navigation step -> Update -> routines -> tweens -> LateUpdate -> render ->
 // prefs commit (then destroyed objects are freed).
 #include "engine/routines/routine_runner.h"
 
@@ -13,7 +13,7 @@ RoutineRunner& MainRoutines();
 
 struct FrameHooks {
     std::function<void()> input;           // deliver queued pointer and window events
-    std::function<void()> triggers;        // report trigger enters and leaves
+    std::function<void()> triggers;        // after the physics world's trigger reports
     std::function<void()> render;          // draw (hosts that draw this frame)
     std::function<void()> commit;          // persist the frame's saved values
 };

@@ -3,6 +3,8 @@
 #include "engine/anim/anim_components.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/nav/nav_components.h"
+#include "engine/physics/colliders.h"
 #include "engine/platform/application.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/render/render_components.h"
@@ -32,6 +34,8 @@ void GameBoot::RegisterComponents() {
     engine::RegisterUiComponents();
     engine::RegisterAnimComponents();
     engine::RegisterRenderComponents();
+    engine::RegisterNavComponents();
+    engine::RegisterPhysicsComponents();
     RegisterFrameworkComponents();
     RegisterSceneComponents();
     RegisterScreenComponents();

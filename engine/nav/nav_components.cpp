@@ -1,0 +1,125 @@
+#include "engine/nav/nav_components.h"
+
+#include "engine/nav/nav_world.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/json_fields.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+namespace jf = json_fields;
+
+void NavSurface::Load(const nlohmann::json& fields) {
+    if (auto it = fields.find("size"); it != fields.end()) size = jf::ToVec3(*it, size);
+}
+void NavSurface::CopyFrom(const Component& other) { size = static_cast<const NavSurface&>(other).size; }
+void NavSurface::OnEnable() { NavWorld::Instance().MarkDirty(); }
+void NavSurface::OnDisable() { NavWorld::Instance().MarkDirty(); }
+
+void NavBlocker::Load(const nlohmann::json& fields) {
+    if (auto it = fields.find("center"); it != fields.end()) center = jf::ToVec3(*it, center);
+    if (auto it = fields.find("size"); it != fields.end()) size = jf::ToVec3(*it, size);
+}
+void NavBlocker::CopyFrom(const Component& other) {
+    const auto& o = static_cast<const NavBlocker&>(other);
+    center = o.center;
+    size = o.size;
+}
+void NavBlocker::OnEnable() { NavWorld::Instance().MarkDirty(); }
+void NavBlocker::OnDisable() { NavWorld::Instance().MarkDirty(); }
+
+void NavAgent::setAvoidancePriority(int value) {
+    avoidancePriority_ = value;
+    if (isActiveAndEnabled()) NavWorld::Instance().AgentChanged(this);
+}
+
+bool NavAgent::SetDestination(Vec3 target) {
+    if (!isActiveAndEnabled()) return false;
+    destination_ = target;
+    hasPath_ = true;
+    pathPending_ = true;
+    NavWorld::Instance().AgentChanged(this);
+    return true;
+}
+
+void NavAgent::setStopped(bool value) {
+    stopped_ = value;
+    if (isActiveAndEnabled()) NavWorld::Instance().AgentChanged(this);
+}
+
+void NavAgent::ResetPath() {
+    hasPath_ = false;
+    pathPending_ = false;
+    velocity_ = {};
+    if (isActiveAndEnabled()) NavWorld::Instance().AgentChanged(this);
+}
+
+float NavAgent::remainingDistance() const {
+    if (!hasPath_) return 0.f;
+    Vec3 d = destination_ - transform().position();
+    d.y = 0.f;
+    return d.Length();
+}
+
+bool NavAgent::Warp(Vec3 position) {
+    Vec3 onMesh = position;
+    if (!NavWorld::Instance().SamplePosition(position, 2.f, &onMesh)) return false;
+    transform().setPosition(onMesh);
+    hasPath_ = false;
+    pathPending_ = false;
+    if (isActiveAndEnabled()) NavWorld::Instance().AgentChanged(this);
+    return true;
+}
+
+void NavAgent::Load(const nlohmann::json& fields) {
+    speed = jf::Float(fields, "speed", speed);
+    acceleration = jf::Float(fields, "acceleration", acceleration);
+    angularSpeed = jf::Float(fields, "angularSpeed", angularSpeed);
+    radius = jf::Float(fields, "radius", radius);
+    height = jf::Float(fields, "height", height);
+    stoppingDistance = jf::Float(fields, "stoppingDistance", stoppingDistance);
+    updateRotation = jf::Bool(fields, "updateRotation", updateRotation);
+    avoidancePriority_ = jf::Int(fields, "avoidancePriority", avoidancePriority_);
+}
+
+void NavAgent::CopyFrom(const Component& other) {
+    const auto& o = static_cast<const NavAgent&>(other);
+    speed = o.speed;
+    acceleration = o.acceleration;
+    angularSpeed = o.angularSpeed;
+    radius = o.radius;
+    height = o.height;
+    stoppingDistance = o.stoppingDistance;
+    updateRotation = o.updateRotation;
+    avoidancePriority_ = o.avoidancePriority_;
+}
+
+void NavAgent::OnEnable() { NavWorld::Instance().AddAgent(this); }
+void NavAgent::OnDisable() {
+    NavWorld::Instance().RemoveAgent(this);
+    hasPath_ = false;
+    pathPending_ = false;
+    velocity_ = {};
+}
+
+void NavObstacle::Load(const nlohmann::json& fields) {
+    radius = jf::Float(fields, "radius", radius);
+    height = jf::Float(fields, "height", height);
+}
+void NavObstacle::CopyFrom(const Component& other) {
+    const auto& o = static_cast<const NavObstacle&>(other);
+    radius = o.radius;
+    height = o.height;
+}
+void NavObstacle::OnEnable() { NavWorld::Instance().AddObstacle(this); }
+void NavObstacle::OnDisable() { NavWorld::Instance().RemoveObstacle(this); }
+
+void RegisterNavComponents() {
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    registry.Register<NavSurface>("NavSurface");
+    registry.Register<NavBlocker>("NavBlocker");
+    registry.Register<NavAgent>("NavAgent");
+    registry.Register<NavObstacle>("NavObstacle");
+}
+
+}  // namespace engine
