@@ -34,7 +34,7 @@ struct SceneDrawOrder {
     bool operator()(const SceneDrawItem& a, const SceneDrawItem& b) const {
         if (a.graphic->sortingOrder != b.graphic->sortingOrder)
             return a.graphic->sortingOrder < b.graphic->sortingOrder;
-        if (a.position.y != b.position.y) return a.position.y > b.position.y;
+        if (a.depth != b.depth) return a.depth > b.depth;
         return a.graphic->sequence_ < b.graphic->sequence_;
     }
 };
@@ -47,7 +47,10 @@ void SceneGraphic::CollectInDrawOrder(std::vector<SceneDrawItem>& out) {
     out.clear();
     for (SceneGraphic* g : Enabled()) {
         const Transform& t = g->transform();
-        out.push_back({g, t.position(), t.lossyScale()});
+        const Vec3 at = t.position();
+        // A figure's parts sort together, at the depth of the figure (its animator's object).
+        const float depth = g->animator_ ? g->animator_->transform().position().x : at.x;
+        out.push_back({g, at, t.lossyScale(), depth});
     }
     std::sort(out.begin(), out.end(), SceneDrawOrder{});
 }

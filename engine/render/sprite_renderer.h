@@ -4,7 +4,7 @@
 // (see camera.h); sizes are in world units (across, up).
 //
 // Drawing order: ascending sortingOrder; within one order, points further back (larger
-// world Y) first; then the order in which the drawables were first enabled (tree order
+// world X, up the floor; a figure's parts at its animator's X) first; then the order in which the drawables were first enabled (tree order
 // within a template).
 #include "engine/assets/asset_store.h"
 #include "engine/core/math.h"
@@ -23,6 +23,7 @@ struct SceneDrawItem {
     SceneGraphic* graphic = nullptr;
     Vec3 position{};
     Vec3 scale{1.f, 1.f, 1.f};
+    float depth = 0.f;  // world X of the figure or graphic: further back (larger) draws first
 };
 
 class SceneGraphic : public Component {
