@@ -1,35 +1,205 @@
-// Placeholder: keeps the registrations; overlap reports and picking arrive with the
-// physics world proper.
 #include "engine/physics/physics_world.h"
 
 #include "engine/physics/colliders.h"
+#include "engine/physics/overlap.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace engine {
+namespace {
+
+// A trigger never reports its own figure: the collider's object is the trigger's object,
+// one of its ancestors or one of its descendants.
+bool SameFigure(const Collider& trigger, const Collider& other) {
+    const Transform& t = trigger.transform();
+    const Transform& o = other.transform();
+    return &t == &o || t.IsChildOf(o) || o.IsChildOf(t);
+}
+
+bool Live(const std::weak_ptr<const void>& token) { return !token.expired(); }
+
+template <typename Listener, typename Fn>
+void ForEachListener(GameObject& go, Fn&& fn) {
+    // Copy first: a listener may add or remove components while it is told.
+    std::vector<Component*> comps;
+    comps.reserve(go.components().size());
+    for (const auto& c : go.components()) comps.push_back(c.get());
+    for (Component* c : comps)
+        if (auto* l = dynamic_cast<Listener*>(c); l && c->isActiveAndEnabled()) fn(*l);
+}
+
+}  // namespace
 
 struct PhysicsWorld::Impl {
+    struct Pair {
+        Collider* trigger = nullptr;
+        Collider* other = nullptr;
+        std::weak_ptr<const void> triggerLife, otherLife;
+        bool seen = false;
+    };
     std::vector<Collider*> colliders;
+    std::vector<Pair> pairs;     // overlaps reported as entered and not yet left
+    std::vector<Pair> pendingExits;  // pairs whose collider was switched off since the last report
+    std::vector<Pair> entered;   // scratch of one report
+    std::vector<ColliderShape> shapes;
+    std::vector<Vec3> boundsMin, boundsMax;
+    std::vector<Pair> left, enteredNow;  // scratch of one report, kept for their capacity
+    Collider* pressed = nullptr;
+    std::weak_ptr<const void> pressedLife;
+
+    Pair* Find(Collider* trigger, Collider* other) {
+        for (Pair& p : pairs)
+            if (p.trigger == trigger && p.other == other) return &p;
+        return nullptr;
+    }
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
+
 PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld world;
     return world;
 }
-void PhysicsWorld::ReportTriggers() {}
-Collider* PhysicsWorld::Pick(Vec2, Vec2) const { return nullptr; }
-void PhysicsWorld::PointerDown(Vec2, Vec2) {}
-void PhysicsWorld::PointerUp(Vec2, Vec2) {}
-void PhysicsWorld::PointerCancel() {}
+
+void PhysicsWorld::ReportTriggers() {
+    Impl& m = *impl_;
+    // Leaves of colliders switched off since the last report, for those still alive.
+    if (!m.pendingExits.empty()) {
+        std::vector<Impl::Pair> exits;
+        exits.swap(m.pendingExits);
+        for (Impl::Pair& p : exits)
+            if (Live(p.triggerLife) && Live(p.otherLife) && p.trigger->isActiveAndEnabled())
+                ForEachListener<TriggerListener>(p.trigger->gameObject(),
+                                                 [&](TriggerListener& l) { l.OnTriggerExit(*p.other); });
+    }
+    const size_t n = m.colliders.size();
+    bool anyTrigger = false;
+    for (Collider* c : m.colliders) anyTrigger = anyTrigger || c->isTrigger;
+    if (!anyTrigger && m.pairs.empty()) return;
+
+    m.shapes.resize(n);
+    m.boundsMin.resize(n);
+    m.boundsMax.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        m.shapes[i] = ShapeOf(*m.colliders[i]);
+        m.colliders[i]->WorldBounds(&m.boundsMin[i], &m.boundsMax[i]);
+    }
+    for (Impl::Pair& p : m.pairs) p.seen = false;
+    m.entered.clear();
+    for (size_t i = 0; i < n; ++i) {
+        Collider* trigger = m.colliders[i];
+        if (!trigger->isTrigger) continue;
+        for (size_t j = 0; j < n; ++j) {
+            Collider* other = m.colliders[j];
+            if (i == j) continue;
+            const Vec3 &lo1 = m.boundsMin[i], &hi1 = m.boundsMax[i], &lo2 = m.boundsMin[j], &hi2 = m.boundsMax[j];
+            if (lo1.x > hi2.x || lo2.x > hi1.x || lo1.y > hi2.y || lo2.y > hi1.y || lo1.z > hi2.z || lo2.z > hi1.z)
+                continue;
+            if (SameFigure(*trigger, *other) || !Overlaps(m.shapes[i], m.shapes[j])) continue;
+            if (Impl::Pair* p = m.Find(trigger, other)) {
+                p->seen = true;
+            } else {
+                m.entered.push_back({trigger, other, trigger->lifeToken(), other->lifeToken(), true});
+            }
+        }
+    }
+    // Pairs that stopped overlapping leave, in the order they entered.
+    std::vector<Impl::Pair>& left = m.left;
+    left.clear();
+    for (Impl::Pair& p : m.pairs)
+        if (!p.seen) left.push_back(p);
+    std::erase_if(m.pairs, [](const Impl::Pair& p) { return !p.seen; });
+    for (Impl::Pair& p : m.entered) m.pairs.push_back(p);
+    std::vector<Impl::Pair>& entered = m.enteredNow;
+    entered.clear();
+    entered.swap(m.entered);
+    // Listeners may switch colliders on and off while they are told: every call re-checks
+    // that both sides are still alive.
+    for (Impl::Pair& p : left)
+        if (Live(p.triggerLife) && Live(p.otherLife))
+            ForEachListener<TriggerListener>(p.trigger->gameObject(),
+                                             [&](TriggerListener& l) { l.OnTriggerExit(*p.other); });
+    for (Impl::Pair& p : entered)
+        if (Live(p.triggerLife) && Live(p.otherLife) && p.trigger->isActiveAndEnabled() &&
+            p.other->isActiveAndEnabled())
+            ForEachListener<TriggerListener>(p.trigger->gameObject(),
+                                             [&](TriggerListener& l) { l.OnTriggerEnter(*p.other); });
+    left.clear();
+    entered.clear();
+}
+
+Collider* PhysicsWorld::Pick(Vec2 px, Vec2 screenPx) const {
+    const Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    // Every world point that shows at this pixel: the camera lifts Y by half a unit per unit,
+    // so the line runs back down X as it rises.
+    const Vec3 p = cam->ScreenToWorld(px, screenPx, 0.f);
+    const Vec3 d{-0.5f, 1.f, 0.f};
+    Collider* best = nullptr;
+    Vec3 bestAt{};
+    for (Collider* c : impl_->colliders) {
+        if (c->isTrigger || !c->isActiveAndEnabled()) continue;
+        if (!LineHits(ShapeOf(*c), p, d)) continue;
+        const Vec3 at = c->WorldCenter();
+        if (!best || at.x < bestAt.x || (at.x == bestAt.x && at.y > bestAt.y)) {
+            best = c;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
+void PhysicsWorld::PointerDown(Vec2 px, Vec2 screenPx) {
+    impl_->pressed = Pick(px, screenPx);
+    impl_->pressedLife = impl_->pressed ? impl_->pressed->lifeToken() : std::weak_ptr<const void>{};
+}
+
+void PhysicsWorld::PointerUp(Vec2 px, Vec2 screenPx) {
+    Collider* pressed = impl_->pressed;
+    const bool alive = pressed && Live(impl_->pressedLife);
+    impl_->pressed = nullptr;
+    impl_->pressedLife.reset();
+    if (!alive || Pick(px, screenPx) != pressed) return;
+    ForEachListener<ColliderTapListener>(pressed->gameObject(), [](ColliderTapListener& l) { l.OnColliderTap(); });
+}
+
+void PhysicsWorld::PointerCancel() {
+    impl_->pressed = nullptr;
+    impl_->pressedLife.reset();
+}
+
 void PhysicsWorld::Add(Collider* collider) {
     if (std::find(impl_->colliders.begin(), impl_->colliders.end(), collider) == impl_->colliders.end())
         impl_->colliders.push_back(collider);
 }
-void PhysicsWorld::Remove(Collider* collider) { std::erase(impl_->colliders, collider); }
-void PhysicsWorld::Reset() { impl_->colliders.clear(); }
+
+void PhysicsWorld::Remove(Collider* collider) {
+    Impl& m = *impl_;
+    if (std::find(m.colliders.begin(), m.colliders.end(), collider) == m.colliders.end()) return;
+    std::erase(m.colliders, collider);
+    // Overlaps of a collider switched off end: the trigger hears the leave at the next report
+    // (a switched-off trigger hears nothing).
+    for (Impl::Pair& p : m.pairs)
+        if (p.other == collider && p.trigger != collider) m.pendingExits.push_back(p);
+    std::erase_if(m.pairs, [&](const Impl::Pair& p) { return p.trigger == collider || p.other == collider; });
+    std::erase_if(m.pendingExits, [&](const Impl::Pair& p) { return p.trigger == collider; });
+    if (m.pressed == collider) PointerCancel();
+}
+
+void PhysicsWorld::Reset() {
+    impl_->colliders.clear();
+    impl_->pairs.clear();
+    impl_->pendingExits.clear();
+    impl_->entered.clear();
+    PointerCancel();
+}
+
 int PhysicsWorld::ColliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_input.h"
 
+#include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -107,6 +108,7 @@ void UiInput::PointerDown(Vec2 px) {
     pressedScroll_ = ScrollFor(hit);
     if (pressed_ && !pressed_->IsInteractable()) pressed_ = nullptr;  // swallowed, no bounce
     if (pressed_) pressed_->OnPointerDown();
+    if (!pressedOnUi_) PhysicsWorld::Instance().PointerDown(px, screen_);
 }
 
 void UiInput::PointerMove(Vec2 px) {
@@ -117,6 +119,7 @@ void UiInput::PointerMove(Vec2 px) {
         if ((px - downPos_).Length() <= dragThreshold) return;
         dragging_ = true;
         delta = px - downPos_;  // the movement below the threshold counts too
+        PhysicsWorld::Instance().PointerCancel();  // a drag is no tap on the scene either
         if (pressed_) {
             pressed_->OnPointerUp();  // a drag is not a tap
             pressed_ = nullptr;
@@ -148,8 +151,9 @@ void UiInput::PointerUp(Vec2 px) {
     }
     if (wasDragging) {
         if (onSceneDragEnd) onSceneDragEnd(px);
-    } else if (onSceneTap) {
-        onSceneTap(px);
+    } else {
+        PhysicsWorld::Instance().PointerUp(px, screen_);
+        if (onSceneTap) onSceneTap(px);
     }
 }
 
@@ -193,6 +197,7 @@ void UiInput::Reset() {
     down_ = dragging_ = pressedOnUi_ = false;
     pressed_ = nullptr;
     pressedScroll_ = nullptr;
+    PhysicsWorld::Instance().PointerCancel();
 }
 
 }  // namespace engine
