@@ -14,11 +14,14 @@
 #include "framework/window_mgr.h"
 #include "guards/soldier_mgr.h"
 #include "screens/choose_soldiers_window.h"
+#include "screens/fly_reward_window.h"
 #include "screens/msg_tip_window.h"
 #include "screens/offline_window.h"
+#include "screens/rate_window.h"
 #include "screens/reward_soldier_window.h"
 #include "screens/soldier_data_window.h"
 #include "screens/uprising_windows.h"
+#include "services/ad_manager.h"
 #include "uprising/enemy_mgr.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +177,17 @@ TEST_F(WindowScreenshots, EveryWindowDrawsOverTheGame) {
     });
     Shoot("MsgTipWindow", [] { MsgTipWindow::ShowTip("Not enough cash"); });
     Shoot("SettingWindow", [] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
+    Shoot("FlyRewardWindow", [] { FlyRewardWindow::OpenWindow(FlyRewardType::Coin, 250000); });
+    Shoot("FlyRewardWindow", [] { FlyRewardWindow::OpenWindow(FlyRewardType::Boost, 0); }, "FlyRewardWindow_boost");
+    Shoot("RateWindow", [] { WindowMgr::Instance().OpenWindow<RateWindow>(); });
+
+    // The local advertisement plays over everything while it runs.
+    CloseAll();
+    Frames(30);
+    AdManager::Instance().ShowRewardAD("fly", [] {});
+    Frames(20);
+    ASSERT_TRUE(host->Capture((dir / "AdOverlay.png").string()));
+    Frames(400);
 }
 
 }  // namespace
