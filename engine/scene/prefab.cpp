@@ -42,6 +42,9 @@ void AddComponentFromJson(GameObject& go, const std::string& type, const nlohman
     }
     Component* raw = go.AttachComponent(std::move(component));
     raw->Load(fields);
+    // "enabled": false builds the component switched off (a figure's agent waits for its code).
+    if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean() && !it->get<bool>())
+        raw->setEnabled(false);
 }
 
 void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr<const void>& keepAlive,

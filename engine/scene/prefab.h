@@ -4,7 +4,7 @@
 // A node: {"name": "Root", "active": true, "layer": 0, "position": [x,y,z],
 //          "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z] | s,
 //          "rect": {...RectTransform fields...},
-//          "components": [{"type": "Image", ...fields}],
+//          "components": [{"type": "Image", "enabled": true, ...fields}],
 //          "children": [node, ...],
 //          "template": "path/of/another/template"}   (nested instance; this node's keys override it)
 #include "engine/scene/game_object.h"

@@ -173,6 +173,20 @@ TEST_F(SceneTest, PrefabBuildsTreeNamesCloneAndAwakesOnlyActiveParts) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Hidden.Awake", "Hidden.OnEnable"}));
 }
 
+TEST_F(SceneTest, PrefabBuildsAComponentSwitchedOffWhenItSaysSo) {
+    auto tpl = std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+        R"({"name": "Figure", "components": [{"type": "Probe", "tag": "agent", "enabled": false}, {"type": "Probe"}]})"));
+    GameObject* go = engine::Prefab::Instantiate(tpl, "Figure", nullptr);
+    ASSERT_NE(go, nullptr);
+    std::vector<Probe*> probes;
+    go->GetComponents(probes);
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_FALSE(probes[0]->enabled());
+    EXPECT_TRUE(probes[1]->enabled());
+    // Only the enabled one was told it is on.
+    EXPECT_EQ(calls, (std::vector<std::string>{"Figure(Clone).Awake", "Figure(Clone).Awake", "Figure(Clone).OnEnable"}));
+}
+
 TEST_F(SceneTest, PrefabReportsUnknownComponentTypesAndKeepsBuilding) {
     engine::LogCapture cap;
     auto tpl = std::make_shared<const nlohmann::json>(
