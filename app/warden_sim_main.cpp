@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     engine::HeadlessHost host(hostOptions);
     warden::GameBootOptions boot;
     boot.store = std::make_unique<engine::MemoryPrefsStore>();
+    // No scene is drawn: the fights play through the stand-in.
+    boot.sceneFights = false;
     warden::GameBoot::Start(std::move(boot));
     host.SendFocus(true);
     host.Step();  // boots through Loading into Main

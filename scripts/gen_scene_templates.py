@@ -9,9 +9,16 @@ the written files are overwritten.
 
 Geometry (world units): a room's object sits at its place in the stack; its band spans local
 X 4.61 to 10.21 (5.6 tall, centred on 7.41, where the camera centres the room), so the first
-room's band ends at 6.21, the top of the stack. Z runs across the screen, Y is depth.
+room's band ends at 6.21, the top of the stack. The floor is the X-Z plane (Y up): X runs up
+the screen (toward the back wall), Z across. The lower part of the band is the walkable floor
+(FLOOR_X0..FLOOR_X1, Z within FLOOR_Z), the short back wall and the panel sit above it.
+
+Big furniture is drawn as its own sprite on its own node at its floor position, in the same
+sorting order as the people, so the renderer's depth order (further back first) puts people
+in front of or behind it; each piece declares the box nobody walks through (NavBlocker).
 """
 import json
+import math
 import os
 import re
 import sys
@@ -32,7 +39,11 @@ ART_H = 3.66              # the interior picture (1080x560)
 ART_W = round(ART_H * 1080 / 560, 3)
 SLAB = 0.12               # the ceiling slab at the top of the band
 WALL_H = BAND - ART_H - SLAB
-FLOOR_X = X_B + 0.30      # where people stand (front of the floor)
+FLOOR_X0 = 4.75          # front edge of the walkable floor (local X)
+FLOOR_X1 = 7.55          # foot of the back wall
+FLOOR_Z = 3.4            # the floor runs from -FLOOR_Z to FLOOR_Z across
+PX = 560.0 / ART_H        # picture pixels per world unit (rooms, furniture and props)
+PEOPLE_ORDER = 1          # sorting order of figure bodies; furniture shares it
 CANVAS_H = 1104.0         # panel canvas units over the band
 CANVAS_W = 1080.0
 WS = BAND / CANVAS_H      # world units per canvas unit
@@ -66,12 +77,14 @@ def wall_color(kind):
 
 # ---- node helpers -----------------------------------------------------------------------
 
-def node(name, children=None, components=None, position=None, active=None, rect=None, scale=None):
+def node(name, children=None, components=None, position=None, active=None, rect=None, scale=None, yaw=None):
     n = {"name": name}
     if active is not None:
         n["active"] = active
     if position is not None:
         n["position"] = [round(v, 4) for v in position]
+    if yaw is not None:
+        n["rotation"] = [0, yaw, 0]  # Euler degrees; yaw 0 faces +Z, 90 faces +X (the back)
     if scale is not None:
         n["scale"] = scale
     if rect is not None:
@@ -336,25 +349,178 @@ def panel():
 
 # ---- the room ---------------------------------------------------------------------------
 
-def z_of(art_x):
-    """Scene Z of a point at pixel column art_x of the 1080-wide interior picture."""
-    return round((art_x / 1080.0 - 0.5) * ART_W, 3)
+def yaw_offset(offset, yaw):
+    """The local position, under a parent turned by `yaw`, of a point `offset` away in room axes."""
+    a = math.radians(yaw)
+    ox, oy, oz = offset
+    # A yaw turns local (x, z) into (x cos + z sin, -x sin + z cos); undo it.
+    return (ox * math.cos(a) - oz * math.sin(a), oy, ox * math.sin(a) + oz * math.cos(a))
 
 
-def x_of(art_y):
-    """Scene X of a point at pixel row art_y (from the top) of the 560-tall picture."""
-    return round(X_B + (560 - art_y) / 560.0 * ART_H, 3)
+def pt(name, x, z, yaw=None, children=None, components=None, y=0.0):
+    """A point on the floor at room position (x, z), facing `yaw`."""
+    return node(name, position=(x, y, z), yaw=yaw, children=children, components=components)
 
 
-def floor_point(name, art_x, depth=0.4, children=None, components=None):
-    return node(name, position=(FLOOR_X, depth, z_of(art_x)), children=children, components=components)
+def level(t, view=None):
+    c = {"type": "PointLevelProxy", "PointLevel": t}
+    if view:
+        c["viewTR"] = view
+    return [c]
+
+
+# ---- furniture --------------------------------------------------------------------------
+# A piece stands on the floor box x0..x1 (depth) by z0..z1 (across) and rises `h` on the
+# screen above its front edge. Its picture (assets/art/Rooms/<art>.svg, drawn at PX pixels
+# per unit) spans the box widened by PAD on each side and from PAD below the front edge to
+# PAD above the top of its back edge. Its node sits at the box's centre, or at `sort_x` when
+# things resting on it (plates) must draw over it and people behind it under it.
+PAD = 0.06
+
+
+class Piece:
+    def __init__(self, name, art, x0, x1, z0, z1, h, block=True, sort_x=None, blocks=None):
+        self.name, self.art = name, art
+        self.x0, self.x1, self.z0, self.z1, self.h = x0, x1, z0, z1, h
+        self.block = block
+        self.blocks = blocks  # explicit boxes (x0, x1, z0, z1) when the footprint has gaps
+        self.sort_x = sort_x if sort_x is not None else (x0 + x1) / 2
+
+    @property
+    def zc(self):
+        return (self.z0 + self.z1) / 2
+
+    def sprite_size(self):
+        return (self.z1 - self.z0 + 2 * PAD, self.x1 - self.x0 + self.h + 2 * PAD)
+
+    def pixel_size(self):
+        w, h = self.sprite_size()
+        return int(round(w * PX)), int(round(h * PX))
+
+    def components(self, with_sprite=True):
+        comps = []
+        w, h = self.sprite_size()
+        bottom = self.x0 - PAD
+        if with_sprite and has_art(self.art):
+            comps.append(sprite(self.art, (w, h), pivot=(0.5, round((self.sort_x - bottom) / h, 4)),
+                                order=PEOPLE_ORDER))
+        if self.block:
+            for (a, b, c, d) in (self.blocks or [(self.x0, self.x1, self.z0, self.z1)]):
+                comps.append({"type": "NavBlocker",
+                              "center": [round((a + b) / 2 - self.sort_x, 4), 0.5, round((c + d) / 2 - self.zc, 4)],
+                              "size": [round(b - a, 4), 1, round(d - c, 4)]})
+        return comps
+
+    def node(self, children=None, components=None, with_sprite=True):
+        return node(self.name, position=(self.sort_x, 0, self.zc), children=children,
+                    components=self.components(with_sprite) + (components or []))
+
+
+# Hall: three reception desks at the front; queues run back from the spot behind each desk.
+HALL_DESK_Z = (-0.35, 0.85, 2.05)
+HALL_QUEUE_X = 5.8
+
+
+def cells_layout():
+    """Three barred cells along the back wall: (cell index, left edge, right edge)."""
+    left, right, n = -2.75, 2.75, 3
+    width = (right - left) / n
+    return [(i, left + i * width, left + (i + 1) * width) for i in range(n)]
+
+
+CELL_BARS_X = (6.3, 6.4)
+CELL_DOOR = (1.05, 1.75)  # door gap in the bars, from the cell's left edge
+
+
+def dining_tables():
+    """(table name, centre z, seat prefix): the first table from tier 0, the second from tier 1."""
+    return [("Table1", -1.9, "Chair1"), ("Table2", 0.95, "Chair2")]
+
+
+DINING_SEAT_DZ = (-0.55, 0.0, 0.55)
+DINING_TABLE_X = (6.35, 6.75)
+DINING_SEAT_X = 6.98
+
+STALLS = [-2.4 + j * 0.95 for j in range(6)]  # shower stall walls (z)
+MACHINE_Z = [-1.95 + i * 0.8 for i in range(6)]
+BED_Z = (-1.95, -0.65, 0.65, 1.95)
+
+
+def furniture(kind):
+    """The pieces of a room kind that stand on their own nodes under "Root/Furniture"."""
+    f = []
+    if kind == 1:
+        for i, z in enumerate(HALL_DESK_Z):
+            f.append(Piece("Desk%d" % i, "desk", 4.88, 5.3, z - 0.32, z + 0.32, 0.5))
+        f.append(Piece("Bench", "bench_hall", 7.1, 7.5, -2.5, -1.3, 0.42))
+        f.append(Piece("Plant", "plant", 7.15, 7.5, 2.25, 2.6, 0.95))
+    elif kind in (2, 6):
+        art = "bunk" if kind == 2 else "bunk_b"
+        for i, l, r in cells_layout():
+            f.append(Piece("Bunk%d" % i, art, 7.0, 7.55, l + 0.15, l + 1.15, 1.05))
+            bx0, bx1 = CELL_BARS_X
+            d0, d1 = l + CELL_DOOR[0], l + CELL_DOOR[1]
+            f.append(Piece("Bars%d" % i, "cell_bars", bx0, bx1, l - 0.05, r + 0.05, 1.35,
+                           blocks=[(bx0, bx1, l, d0), (bx0, bx1, d1, r)]))
+        for j, (i, l, r) in enumerate(cells_layout() + [(3, 2.75, 2.75)]):
+            f.append(Piece("Wall%d" % j, "none", CELL_BARS_X[0], 7.55, l - 0.05, l + 0.05, 0.0))
+    elif kind == 3:
+        f.append(Piece("Counter", "counter", 4.82, 5.4, -0.15, 1.95, 0.55))
+        for name, zc, _ in dining_tables():
+            x0, x1 = DINING_TABLE_X
+            f.append(Piece(name, "table", x0, x1, zc - 0.8, zc + 0.8, 0.62, sort_x=x1 + 0.05))
+    elif kind == 4:
+        back = [("Fridge", "fridge", -2.6, -1.95, 1.2), ("StoveA", "stove", -1.85, -0.95, 0.62),
+                ("Sink", "sink", -0.85, 0.25, 0.62), ("StoveB", "stove", 0.35, 1.25, 0.62),
+                ("Counter", "kitchen_counter", 1.35, 2.6, 0.62)]
+        for name, art, z0, z1, h in back:
+            f.append(Piece(name, art, 7.0, 7.55, z0, z1, h))
+        f.append(Piece("Island", "prep_table", 5.8, 6.3, -0.3, 1.3, 0.6))
+    elif kind == 5:
+        f.append(Piece("Hoop", "hoop", 7.2, 7.45, 1.95, 2.6, 1.1))
+        f.append(Piece("BenchPress", "bench_press", 6.3, 6.75, -0.1, 0.9, 0.7))
+        f.append(Piece("PunchBag", "punch_bag", 6.95, 7.35, -2.35, -1.85, 1.05))
+        f.append(Piece("Dumbbells", "dumbbell_rack", 7.15, 7.55, 0.95, 1.75, 0.55))
+    elif kind == 7:
+        for j, z in enumerate(STALLS):
+            f.append(Piece("Stall%d" % j, "none", 6.85, 7.55, z - 0.05, z + 0.05, 0.0))
+        f.append(Piece("Bench", "bench_wood", 4.85, 5.2, -2.55, -1.55, 0.35))
+    elif kind == 9:
+        f.append(Piece("Trolley", "med_trolley", 5.5, 5.85, 2.15, 2.6, 0.8))
+    elif kind == 10:
+        f.append(Piece("Lockers", "lockers", 7.05, 7.55, -2.6, -0.9, 1.0))
+        f.append(Piece("Desk", "guard_desk", 6.85, 7.35, 0.7, 2.2, 0.55))
+        f.append(Piece("Couch", "couch", 4.85, 5.35, 1.1, 2.5, 0.5))
+    return f
+
+
+def machines():
+    return [Piece("Machine%d" % i, "washer", 6.95, 7.55, z - 0.36, z + 0.36, 0.85) for i, z in enumerate(MACHINE_Z)]
+
+
+def beds():
+    return [Piece("Bed%d" % i, "bed", 6.95, 7.55, z - 0.55, z + 0.55, 0.55) for i, z in enumerate(BED_Z)]
+
+
+def laundry_benches():
+    return [Piece("BenchL", "bench_laundry", 4.82, 5.12, -2.6, -1.4, 0.35, block=False),
+            Piece("BenchR", "bench_long", 4.82, 5.12, 0.4, 2.0, 0.35, block=False)]
+
+
+def all_pieces():
+    """Every piece of every kind (the art script draws one picture per art name)."""
+    out = {}
+    for k in range(1, 11):
+        out[k] = furniture(k) + (machines() if k == 8 else []) + (beds() if k == 9 else []) + \
+            (laundry_benches() if k == 8 else [])
+    return out
 
 
 def interior_placeholder(kind):
     floor = "#B07A4A" if kind in (10,) else "#9AA7B8"
     return [
         node("wallShape", position=(X_B, 0, 0), components=[shape(wall_color(kind), (ART_W, ART_H), order=-11)]),
-        node("floorShape", position=(X_B, 0, 0), components=[shape(floor, (ART_W, ART_H * 0.2), order=-11)]),
+        node("floorShape", position=(X_B, 0, 0), components=[shape(floor, (ART_W, FLOOR_X1 - X_B), order=-11)]),
     ]
 
 
@@ -369,88 +535,133 @@ def interior(kind):
                                                                           order=-11)]))
     else:
         parts += interior_placeholder(kind)
+    parts.append(node("NavFloor", position=((FLOOR_X0 + FLOOR_X1) / 2, 0, 0),
+                      components=[{"type": "NavSurface", "size": [round(FLOOR_X1 - FLOOR_X0, 4), 0,
+                                                                  2 * FLOOR_Z]}]))
+    pieces = [p.node(with_sprite=p.art != "none") for p in furniture(kind)]
+    if pieces:
+        parts.append(node("Furniture", children=pieces))
     return parts
 
 
-# Where each level prop stands in its room's picture: (column, bottom row, size) in the
-# picture's pixels, for tiers 1 to 3 (tier 0 shows the bare room).
+# The props that appear as a room levels up, tiers 1 to 3 (tier 0 shows the bare room):
+# (x, z, size, on_wall). A prop on the floor stands at (x, z) and sorts with the people; one
+# on the wall hangs with its bottom at screen height x, behind everything on the floor.
 DECOS = {
-    1: [(455, 470, 130), (885, 455, 110), (790, 140, 110)],
-    2: [(200, 360, 110), (240, 545, 120), (560, 440, 100)],
-    3: [(745, 470, 120), (560, 472, 90), (200, 548, 110)],
-    4: [(190, 335, 110), (360, 318, 90), (240, 548, 130)],
-    5: [(230, 470, 120), (560, 545, 110), (360, 445, 100)],
-    6: [(250, 545, 120), (150, 392, 70), (560, 545, 100)],
-    7: [(180, 545, 120), (560, 520, 90), (385, 470, 110)],
-    8: [(200, 545, 130), (360, 545, 110), (250, 480, 80)],
-    9: [(490, 445, 120), (240, 545, 120), (190, 400, 110)],
-    10: [(360, 445, 100), (460, 440, 110), (260, 548, 110)],
+    1: [(5.0, -2.45, 0.85, False), (7.3, 0.35, 0.72, False), (7.7, 1.45, 0.7, True)],
+    2: [(7.62, -2.15, 0.62, True), (4.98, -2.45, 0.72, False), (4.98, 2.4, 0.75, False)],
+    3: [(4.98, -2.5, 0.75, False), (7.3, -0.4, 0.7, False), (4.98, 2.5, 0.65, False)],
+    4: [(7.72, -0.3, 0.6, True), (4.98, -2.45, 0.6, False), (4.98, 2.35, 0.8, False)],
+    5: [(4.98, -2.45, 0.75, False), (5.0, -0.2, 0.66, False), (7.3, -0.8, 0.7, False)],
+    6: [(4.95, -2.4, 0.72, False), (4.98, 2.45, 0.55, False), (4.95, 1.65, 0.62, False)],
+    7: [(4.98, 1.6, 0.72, False), (5.1, 0.35, 0.55, False), (4.98, 2.45, 0.7, False)],
+    8: [(5.9, -2.55, 0.78, False), (5.9, 2.45, 0.7, False), (7.3, 2.62, 0.5, False)],
+    9: [(7.05, -1.3, 0.78, False), (4.98, -2.4, 0.75, False), (7.7, 1.3, 0.68, True)],
+    10: [(7.3, -0.1, 0.66, False), (7.3, 2.55, 0.72, False), (4.98, -2.45, 0.78, False)],
 }
 
 
 def decorations(kind):
     """Root/Room_LV: one child per level tier (decoration t shows from tier t)."""
     children = [node("LV0")]
-    for t, (ax, ay, size) in enumerate(DECOS[kind], start=1):
+    for t, (x, z, size, on_wall) in enumerate(DECOS[kind], start=1):
         name = "deco_%d_%d" % (kind, t)
         comps = None
         if has_art(name):
-            world = size / 560.0 * ART_H
-            comps = [sprite(name, (world, world), order=-9)]
-        children.append(node("LV%d" % t, position=(x_of(ay), 0, z_of(ax)), components=comps))
+            # The props' pictures (200 px square) stand on a shadow 12 px above their bottom.
+            pivot = (0.5, 0.0) if on_wall else (0.5, 0.06)
+            comps = [sprite(name, (size, size), pivot=pivot, order=-9 if on_wall else PEOPLE_ORDER)]
+        children.append(node("LV%d" % t, position=(x, 0, z), components=comps))
     return node("Room_LV", children=children)
+
+
+def animator(default, states):
+    return {"type": "Animator", "default": default, "states": {s: {} for s in states}}
+
+
+def figure_parts(body_sprite):
+    """The shadow and body of a standing figure (a clerk or server that belongs to the room)."""
+    return [node("shadow", components=[{"type": "SpriteRenderer", "sprite": "Figures/shadow", "size": [0.56, 0.2],
+                                        "pivot": [0.5, 0.5], "sortingOrder": 0, "posed": False}]),
+            node("body", components=[{"type": "SpriteRenderer", "sprite": "Figures/" + body_sprite,
+                                      "size": [0.62, 1.0], "pivot": [0.5, 0.0], "sortingOrder": PEOPLE_ORDER}])]
 
 
 def kind_points(kind):
     """The containers of the room kind's agents (points, seats, queues)."""
-    if kind == 1:  # hall: three desks, each with its clerk
+    if kind == 1:  # hall: a clerk at the right end of each desk, the queue behind it
         return [node("WaitPoint", children=[
-            floor_point("Point%d" % i, x, 0.2, children=[node("worker", position=(0, 0.8, 0),
-                                                              components=[{"type": "Animator", "default": "Work",
-                                                                           "states": {"Idle": {}, "Work": {},
-                                                                                      "Down": {}}}])])
-            for i, x in enumerate((600, 690, 780))])]
-    if kind in (2, 6):  # cells: three cells with two spots each
+            pt("Point%d" % i, HALL_QUEUE_X, z, yaw=-90, children=[
+                node("worker", position=yaw_offset((-0.45, 0, 0.56), -90), yaw=-90,
+                     components=[animator("Work", ("Idle", "Work", "Down"))],
+                     children=figure_parts("guard_1003"))])
+            for i, z in enumerate(HALL_DESK_Z)])]
+    if kind in (2, 6):  # cells: a spot in front of each bunk and one beside it
         return [node("Points", children=[
-            node("Cell%d" % i, children=[floor_point("Spot0", x - 40, 0.7), floor_point("Spot1", x + 40, 0.5)])
-            for i, x in enumerate((680, 800, 920))])]
-    if kind == 3:  # dining room: serving counter queues, seats at two tables
+            node("Cell%d" % i, children=[pt("Spot0", 6.68, l + 0.55, yaw=-90), pt("Spot1", 7.25, l + 1.46, yaw=180)])
+            for i, l, r in cells_layout()])]
+    if kind == 3:  # dining room: a queue at each end of the counter, seats behind the tables
         seats = []
-        for t, tx in enumerate((160, 420)):
-            for s in range(3):
-                name = "Chair%d_%d" % (1 if t == 0 else 2, s)
-                seats.append(floor_point(name, tx + 60 * s, 0.3, children=[node("PrisonPoint"),
-                                                                           node("PlatePoint", position=(0.3, 0.3, 0))]))
-        return [node("WaitPoints", children=[
-            floor_point("Point%d" % i, x, 0.3, children=[node("server", position=(0, 0.8, 0),
-                                                              components=[{"type": "Animator", "default": "Idle",
-                                                                           "states": {"Idle": {}, "Put": {}}}])])
-            for i, x in enumerate((700, 800))]),
-            node("Points", children=seats)]
-    if kind == 4:  # kitchen: work spots at the counter, stove and sink
-        return [node("Points", children=[floor_point("Point%d" % i, x, 0.5) for i, x in enumerate((560, 730, 860,
-                                                                                                     960))])]
-    if kind == 5:  # playground: training spots
-        return [node("Points", children=[floor_point("Point%d" % i, x, 0.5) for i, x in enumerate((120, 440, 600,
-                                                                                                     760, 880))])]
-    if kind == 7:  # bathroom: showers, and where washed prisoners leave
+        for _, zc, prefix in dining_tables():
+            for s, dz in enumerate(DINING_SEAT_DZ):
+                plate = yaw_offset((DINING_TABLE_X[0] + 0.2 - DINING_SEAT_X, 0.8, 0), -90)
+                seats.append(pt("%s_%d" % (prefix, s), DINING_SEAT_X, zc + dz, yaw=-90,
+                                children=[node("PrisonPoint"), node("PlatePoint", position=plate)]))
+        servers = []
+        for i, (z, yaw) in enumerate(((-0.55, 0), (2.35, 180))):
+            # The server stands behind the counter; the queue code sets its local Z (1.96 while
+            # serving, 2.27 during a fight), so its depth comes from local X.
+            lx = 0.55 if yaw == 0 else -0.55
+            servers.append(pt("Point%d" % i, 5.12, z, yaw=yaw, children=[
+                node("worker", position=(lx, 0, 1.96), yaw=180,
+                     components=[animator("Idle", ("Idle", "Put", "Down"))], children=figure_parts("cook"))]))
+        return [node("WaitPoints", children=servers), node("Points", children=seats)]
+    if kind == 4:  # kitchen: the stoves, sink and counter along the wall, the island in front
+        spots = [(6.72, -1.4, 90, 0), (6.72, -0.3, 90, 0), (5.55, 0.5, 90, 1), (6.72, 0.8, 90, 2),
+                 (6.72, 1.95, 90, 3), (6.72, -2.28, 90, 3)]
+        return [node("Points", children=[pt("Point%d" % i, x, z, yaw=y, components=level(t))
+                                         for i, (x, z, y, t) in enumerate(spots)])]
+    if kind == 5:  # yard: shooting hoops, the bench press, the bag, the dumbbells
+        spots = [(6.3, 1.7, 0), (5.95, 0.4, 90), (7.15, -1.45, 180), (6.9, 1.3, 90), (5.4, 1.05, 0)]
+        return [node("Points", children=[pt("Point%d" % i, x, z, yaw=y) for i, (x, z, y) in enumerate(spots)])]
+    if kind == 7:  # bathroom: a shower in each stall; washed prisoners leave on the right
+        showers = []
+        for i in range(5):
+            z = (STALLS[i] + STALLS[i + 1]) / 2
+            showers.append(pt("Shower%d" % i, 7.15, z, components=level((0, 0, 1, 2, 3)[i]), children=[
+                node("Effect", active=False, position=(0, 2.1, 0), components=[shower_effect()]),
+                node("Spawn")]))
+        return [node("Room", children=[node("sprinklerRoot", children=showers), pt("HidePoint", 5.6, 3.0)])]
+    if kind == 8:  # laundry: washing machines on the wall, benches at the front
+        wash = []
+        for i, m in enumerate(machines()):
+            body = node("Body", position=(0, 0, 0), components=[c for c in m.components() if c["type"] != "NavBlocker"])
+            wash.append(m.node(with_sprite=False, components=level((0, 0, 1, 2, 3, 3)[i], "Body"),
+                               children=[pt("Point", 6.72 - m.sort_x, 0, yaw=90), body]))
+        seats = [(-2.3, 0), (-1.7, 1), (0.7, 0), (1.2, 2), (1.7, 3)]
+        sit = [pt("Seat%d" % i, 4.97, z, yaw=-90, components=level(t)) for i, (z, t) in enumerate(seats)]
+        benches = [b.node() for b in laundry_benches()]
+        return [node("Room", children=[node("WashPoints", children=wash), node("sitPoints", children=sit),
+                                       node("Benches", children=benches)])]
+    if kind == 9:  # infirmary: the doctor's spot in front of each bed, and the medicine trolley
+        bed_nodes = [b.node() for b in beds()]
+        spots = [(6.7, z, 90) for z in BED_Z] + [(5.65, 1.85, 0)]
         return [node("Room", children=[
-            node("sprinklerRoot", children=[
-                floor_point("Shower%d" % i, x, 0.6, children=[node("Effect", active=False), node("Spawn")])
-                for i, x in enumerate((440, 600, 760, 920))]),
-            floor_point("HidePoint", 60, 0.6)])]
-    if kind == 8:  # laundry: washing machines and bench seats
-        return [node("Room", children=[
-            node("WashPoints", children=[floor_point("Machine%d" % i, x, 0.3, children=[node("Point")])
-                                         for i, x in enumerate((720, 820, 920))]),
-            node("sitPoints", children=[floor_point("Seat%d" % i, x, 0.5) for i, x in enumerate((120, 190, 260))])])]
-    if kind == 9:  # infirmary: the beds the doctors check
-        return [node("Room", children=[node("CheckPoint", children=[
-            floor_point("Bed%d" % i, x, 0.6) for i, x in enumerate((340, 540, 720))])])]
-    if kind == 10:  # guard room: spots the cleaners visit
+            node("Beds", children=bed_nodes),
+            node("CheckPoint", children=[pt("Bed%d" % i, x, z, yaw=y, components=level((0, 0, 1, 2, 3)[i]))
+                                         for i, (x, z, y) in enumerate(spots)])])]
+    if kind == 10:  # guard room: spots the cleaners mop
+        spots = [(6.7, -2.2), (6.7, -1.3), (5.6, -0.1), (6.3, 0.5), (6.5, 2.45), (5.75, 1.75)]
         return [node("Room", children=[node("points", children=[
-            floor_point("Point%d" % i, x, 0.5) for i, x in enumerate((120, 300, 520, 700, 880))])])]
+            pt("Point%d" % i, x, z, yaw=90) for i, (x, z) in enumerate(spots)])])]
     return []
+
+
+def shower_effect():
+    """Water falling from the shower head to the floor (local Y down), looping while shown."""
+    return {"type": "ParticleSystem", "duration": 1.0, "loop": True, "startLifetime": 0.55, "emissionRate": 34,
+            "burst": 4, "startSpeed": 2.6, "startSize": 0.07, "startColor": "#9CD3F2", "gravity": [0, -7.0, 0],
+            "direction": [0, -1, 0], "spread": 0.12, "maxParticles": 40, "playOnAwake": True}
 
 
 def bricks(bottom, top):
@@ -487,22 +698,30 @@ def lock_band(kind):
 
 
 def room(kind):
-    floor_y = (X_B + 0.04, 0, 0)
-    floor_h = (110 - 15) / 560.0 * ART_H
+    floor_at = (FLOOR_X0, 0, 0)
+    floor_h = FLOOR_X1 - FLOOR_X0
     return node("Room_%d" % kind, children=[
         lock_band(kind),
         node("Root", children=interior(kind) + [decorations(kind)] + kind_points(kind)),
         node("WorldChange", children=[
-            floor_point("EnterPoint", 40, 0.5),
-            floor_point("ExitPoint", 1040, 0.5, components=scene_fight_parts.room_exit_components() or None),
+            pt("EnterPoint", 5.6, 3.1, yaw=180),
+            pt("ExitPoint", 5.6, -3.2, yaw=180, components=scene_fight_parts.room_exit_components() or None),
             node("FloorColor", children=[
-                node("Floor0", position=floor_y, components=[shape("#B07A4A1C", (ART_W, floor_h), order=-10)]),
-                node("Floor1", position=floor_y, components=[shape("#3D7BD91C", (ART_W, floor_h), order=-10)]),
+                node("Floor0", position=floor_at, components=[shape("#B07A4A1C", (ART_W, floor_h), order=-10)]),
+                node("Floor1", position=floor_at, components=[shape("#3D7BD91C", (ART_W, floor_h), order=-10)]),
             ]),
-            floor_point("CopPoint", 300 if kind != 1 else 470, 0.1),
+            pt("CopPoint", *COP[kind], yaw=0),
             panel(),
         ]),
     ])
+
+
+# The guard's post: open floor left of the middle.
+COP = {k: (5.3, -1.0) for k in range(1, 11)}
+COP[1] = (5.2, -1.15)
+COP[3] = (5.25, -1.45)
+COP[8] = (5.45, -1.0)
+COP[7] = (5.45, -1.0)
 
 
 def tip(name, value, size, color):
@@ -519,6 +738,8 @@ SOIL = {1: "#2B2F3A", 2: "#2F2B38", 3: "#29332F", 4: "#33302B", 5: "#2C2F36"}
 
 
 GATE_H = round(ART_W * 400 / 1080, 3)
+GATE_YARD = 1.0           # depth of the yard between the top room and the gate
+GATE_ROAD_W = 1.5         # the road's width, as wide as the gate's doors
 
 
 def world(n):
@@ -548,15 +769,32 @@ def world(n):
                           components=[sprite("world_bg_%d" % n, (sky_w, sky_w * 960 / 540), order=-30)]))
     else:
         parts.append(node("Sky", position=(top + 0.2, 0, 0), components=[shape(NIGHT, (sky_w, 13.0), order=-30)]))
-    parts.append(node("Ground", position=(top - 0.06, 0, 0), components=[shape("#4B5566", (30.0, 0.3), order=-20)]))
+    # The yard in front of the gate: concrete with a road running out through the gate.
+    yard = [node("Ground", position=(top - 0.06, 0, 0), components=[shape("#4B5566", (30.0, GATE_YARD + 0.1), order=-20)]),
+            node("Road", position=(top - 0.06, 0, 0),
+                 components=[shape("#3A4152", (GATE_ROAD_W, GATE_YARD + 0.1), order=-19)])]
+    for i in range(3):
+        yard.append(node("Dash%d" % i, position=(round(top + 0.08 + i * 0.3, 3), 0, 0),
+                         components=[shape("#F5C518", (0.08, 0.16), order=-19, radius=0.03)]))
+    for side in (-1, 1):
+        yard.append(node("Kerb%d" % (side + 1), position=(top - 0.06, 0, side * GATE_ROAD_W / 2),
+                         components=[shape("#8C98B5", (0.06, GATE_YARD + 0.1), order=-19)]))
+    parts.append(node("Yard", children=yard))
     gate_components = [{"type": "Animator", "default": "Idle",
                         "states": {"Idle": {}, "Show": {"loop": True}},
                         "transitions": [{"from": "*", "to": "Show", "trigger": "Show"},
                                         {"from": "*", "to": "Idle", "trigger": "Idle"}]}]
-    gate_children = [node("Path", children=[node("HidePoint", position=(0.05, 1.2, 0), components=scene_fight_parts.gate_exit_components() or None),
-                                            node("ShowPoint", position=(0.05, 0.1, -1.0))])]
+    # Escaping attackers run across the yard from ShowPoint into the gate at HidePoint; the
+    # path is its own walkable island, centred on the yard.
+    path_x = GATE_YARD / 2
+    gate_children = [node("Path", position=(path_x, 0, 0),
+                          components=[{"type": "NavSurface", "size": [GATE_YARD - 0.1, 0, 5.2]}],
+                          children=[node("HidePoint", position=(GATE_YARD - 0.18 - path_x, 0, 0),
+                                         components=scene_fight_parts.gate_exit_components() or None),
+                                    node("ShowPoint", position=(0.3 - path_x, 0, -2.0))])]
     if has_art("gate"):
-        gate_children.insert(0, node("view", components=[sprite("gate", (ART_W, GATE_H), order=-17)]))
+        gate_children.insert(0, node("view", position=(GATE_YARD - 0.2, 0, 0),
+                                     components=[dict(sprite("gate", (ART_W, GATE_H), order=-17), posed=False)]))
     else:
         gate_children[0:0] = [
             node("wall", components=[shape("#5A6275", (ART_W, 1.6), order=-18)]),

@@ -13,8 +13,8 @@ void NavSurface::Load(const nlohmann::json& fields) {
     if (auto it = fields.find("size"); it != fields.end()) size = jf::ToVec3(*it, size);
 }
 void NavSurface::CopyFrom(const Component& other) { size = static_cast<const NavSurface&>(other).size; }
-void NavSurface::OnEnable() { NavWorld::Instance().MarkDirty(); }
-void NavSurface::OnDisable() { NavWorld::Instance().MarkDirty(); }
+void NavSurface::OnEnable() { NavWorld::Instance().AddSurface(this); }
+void NavSurface::OnDisable() { NavWorld::Instance().RemoveSurface(this); }
 
 void NavBlocker::Load(const nlohmann::json& fields) {
     if (auto it = fields.find("center"); it != fields.end()) center = jf::ToVec3(*it, center);
@@ -25,8 +25,8 @@ void NavBlocker::CopyFrom(const Component& other) {
     center = o.center;
     size = o.size;
 }
-void NavBlocker::OnEnable() { NavWorld::Instance().MarkDirty(); }
-void NavBlocker::OnDisable() { NavWorld::Instance().MarkDirty(); }
+void NavBlocker::OnEnable() { NavWorld::Instance().AddBlocker(this); }
+void NavBlocker::OnDisable() { NavWorld::Instance().RemoveBlocker(this); }
 
 void NavAgent::setAvoidancePriority(int value) {
     avoidancePriority_ = value;
@@ -34,7 +34,7 @@ void NavAgent::setAvoidancePriority(int value) {
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
-    if (!isActiveAndEnabled()) return false;
+    if (!isActiveAndEnabled() || !NavWorld::Instance().EnsurePlaced(this)) return false;
     destination_ = target;
     hasPath_ = true;
     pathPending_ = true;
@@ -56,20 +56,13 @@ void NavAgent::ResetPath() {
 
 float NavAgent::remainingDistance() const {
     if (!hasPath_) return 0.f;
+    if (!pathPending_) return remaining_;
     Vec3 d = destination_ - transform().position();
     d.y = 0.f;
     return d.Length();
 }
 
-bool NavAgent::Warp(Vec3 position) {
-    Vec3 onMesh = position;
-    if (!NavWorld::Instance().SamplePosition(position, 2.f, &onMesh)) return false;
-    transform().setPosition(onMesh);
-    hasPath_ = false;
-    pathPending_ = false;
-    if (isActiveAndEnabled()) NavWorld::Instance().AgentChanged(this);
-    return true;
-}
+bool NavAgent::Warp(Vec3 position) { return NavWorld::Instance().WarpAgent(this, position); }
 
 void NavAgent::Load(const nlohmann::json& fields) {
     speed = jf::Float(fields, "speed", speed);
@@ -100,6 +93,7 @@ void NavAgent::OnDisable() {
     hasPath_ = false;
     pathPending_ = false;
     velocity_ = {};
+    remaining_ = 0.f;
 }
 
 void NavObstacle::Load(const nlohmann::json& fields) {

@@ -50,8 +50,8 @@ public:
     int avoidancePriority() const { return avoidancePriority_; }
     void setAvoidancePriority(int value);
 
-    // Walks to the point of the mesh nearest `target`; false (and no walk) when there is no
-    // mesh near the agent or the target.
+    // Walks to the point of the agent's own island of the mesh nearest `target` (the path is
+    // planned at the next step); false (and no walk) when the agent is not on the mesh.
     bool SetDestination(Vec3 target);
     Vec3 destination() const { return destination_; }
     // A halted agent keeps its path and stands still until released.
@@ -59,6 +59,7 @@ public:
     void setStopped(bool value);
     void ResetPath();
     // Distance left along the path (0 with no path; the straight distance while pending).
+    // On arrival the agent stands on its destination, hasPath() turns false and this reads 0.
     float remainingDistance() const;
     bool pathPending() const { return pathPending_; }
     bool hasPath() const { return hasPath_; }
@@ -82,6 +83,13 @@ private:
     bool hasPath_ = false;
     bool onMesh_ = false;
     int crowdIndex_ = -1;  // slot in the crowd, -1 while not placed
+    // Steering state kept by NavWorld.
+    Vec3 placedAt_{};             // where the world last put the object (moved elsewhere: a teleport)
+    unsigned int targetRef_ = 0;  // mesh polygon of the snapped destination
+    int island_ = -1;
+    float remaining_ = 0.f;
+    bool approaching_ = false;    // the destination is in sight: walking straight at it
+    bool crowdHalted_ = false;    // the crowd holds the agent still (halted)
 };
 
 // Stands still and makes agents steer around it.
@@ -98,6 +106,8 @@ public:
 private:
     friend class NavWorld;
     int crowdIndex_ = -1;
+    Vec3 placedAt_{};
+    bool suppressed_ = false;  // an agent of the same object is enabled: that one counts
 };
 
 void RegisterNavComponents();

@@ -38,6 +38,19 @@ public:
     void RemoveObstacle(NavObstacle* obstacle);
     void AgentChanged(NavAgent* agent);  // destination, halt or priority set
     int AgentCount() const;
+    void AddSurface(NavSurface* surface);
+    void RemoveSurface(NavSurface* surface);
+    void AddBlocker(NavBlocker* blocker);
+    void RemoveBlocker(NavBlocker* blocker);
+    // Puts an enabled agent on the mesh now if it is not yet; false when there is no mesh
+    // near it (or no mesh yet: then it is placed at the next step).
+    bool EnsurePlaced(NavAgent* agent);
+    // Moves the agent's object to the mesh point nearest `position` (within 2 units) and
+    // drops its path; false when there is no mesh near.
+    bool WarpAgent(NavAgent* agent, Vec3 position);
+    // How often the mesh was built (tests and benchmarks), and the last build's wall time.
+    int RebuildCount() const;
+    double LastRebuildMilliseconds() const;
 
     struct Impl;
 

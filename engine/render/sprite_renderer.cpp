@@ -61,6 +61,7 @@ void SceneGraphic::LoadCommon(const nlohmann::json& f) {
     size = V2(f, "size", size);
     pivot = V2(f, "pivot", pivot);
     sortingOrder = Int(f, "sortingOrder", sortingOrder);
+    posed = Bool(f, "posed", posed);
 }
 
 void SceneGraphic::CopyCommon(const SceneGraphic& o) {
@@ -68,6 +69,7 @@ void SceneGraphic::CopyCommon(const SceneGraphic& o) {
     size = o.size;
     pivot = o.pivot;
     sortingOrder = o.sortingOrder;
+    posed = o.posed;
 }
 
 void SpriteRenderer::Load(const nlohmann::json& f) {

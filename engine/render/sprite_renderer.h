@@ -33,6 +33,9 @@ public:
     // Point of the drawable at the object's position (0,0 bottom-left, 1,1 top-right).
     Vec2 pivot{0.5f, 0.5f};
     int sortingOrder = 0;
+    // Whether the figure's pose moves this drawable (false for what lies flat on the floor
+    // under it: its shadow, the ring of its reach).
+    bool posed = true;
 
     // The animator whose state poses this drawable (on its object or above), found when
     // it is enabled; the renderer makes a figure in "Run" bob and lean, in "Death" lie down.
@@ -46,7 +49,7 @@ public:
     static int enabledCount();
 
 protected:
-    // Shared fields: "color", "size", "pivot", "sortingOrder".
+    // Shared fields: "color", "size", "pivot", "sortingOrder", "posed".
     void LoadCommon(const nlohmann::json& fields);
     void CopyCommon(const SceneGraphic& other);
 

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_components.h"
+#include "fight/fight_components.h"
 #include "framework/framework_components.h"
 #include "framework/launch.h"
 #include "framework/local_save.h"
@@ -38,6 +39,7 @@ void GameBoot::RegisterComponents() {
     engine::RegisterPhysicsComponents();
     RegisterFrameworkComponents();
     RegisterSceneComponents();
+    RegisterFightComponents();
     RegisterScreenComponents();
 }
 
@@ -53,6 +55,7 @@ void GameBoot::Start(GameBootOptions options) {
     // The game's own advertisements are drawn above every window.
     AdOverlayView::EnsureCreated();
     RunStats::Instance().Init();
+    Launch::sceneFights = options.sceneFights;
     Launch::Instance();
 }
 

@@ -16,6 +16,9 @@ struct GameBootOptions {
     // The save store; null keeps the installed one (a restart on the same save), which is a
     // memory store when none was installed.
     std::unique_ptr<engine::PrefsStore> store;
+    // Fights play in the scene through the guard and attacker figures; false (the balance
+    // simulator) plays them through the stand-in, which needs no scene.
+    bool sceneFights = true;
 };
 
 class GameBoot {

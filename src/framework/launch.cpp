@@ -7,6 +7,8 @@
 #include "economy/room_mgr.h"
 #include "economy/teach_mgr.h"
 #include "engine/platform/application.h"
+#include "fight/enemy_view_mgr.h"
+#include "fight/soldier_view_mgr.h"
 #include "framework/co_delegator.h"
 #include "framework/game_state_mgr.h"
 #include "framework/object_pool.h"
@@ -16,9 +18,11 @@
 #include "framework/settings_mgr.h"
 #include "framework/sound_mgr.h"
 #include "guards/soldier_mgr.h"
+#include "prison/prisoner_mgr.h"
 #include "scene/camera_view_mgr.h"
 #include "scene/room_view_mgr.h"
 #include "scene/world_mgr.h"
+#include "staff/staff_view_mgr.h"
 #include "services/ad_manager.h"
 #include "sim/headless_fight.h"
 #include "services/store_rating_prompt.h"
@@ -74,7 +78,8 @@ void Launch::InitLogic() {
     CurrencyMgr::Instance().Init();
     SettingsMgr::Instance().Init();
     OfflineMgr::Instance().Init();
-    // PrisonerMgr, StaffViewMgr
+    PrisonerMgr::Instance().Init();
+    StaffViewMgr::Instance().Init();
     RoomMgr::Instance().Init();
     TeachMgr::Instance().Init();
     BoostMgr::Instance().Init();
@@ -82,8 +87,12 @@ void Launch::InitLogic() {
     CameraViewMgr::Instance().Init();
     SoldierMgr::Instance().Init();
     EnemyMgr::Instance().Init();
-    // SoldierViewMgr, EnemyViewMgr
-    fightStandIn_ = std::make_unique<HeadlessFight>();
+    if (sceneFights) {
+        SoldierViewMgr::Instance().Init();
+        EnemyViewMgr::Instance().Init();
+    } else {
+        fightStandIn_ = std::make_unique<HeadlessFight>();
+    }
     initialised_ = true;
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
@@ -94,11 +103,16 @@ void Launch::Update() {
     RoomMgr::Instance().Update();
     RoomViewMgr::Instance().Update();
     CameraViewMgr::Instance().Update();
-    // PrisonerMgr, StaffViewMgr (added as they are built)
+    PrisonerMgr::Instance().Update();
+    StaffViewMgr::Instance().Update();
     SoldierMgr::Instance().Update();
     EnemyMgr::Instance().Update();
-    fightStandIn_->Update(engine::Time::deltaTime());
-    // SoldierViewMgr, EnemyViewMgr (added as they are built)
+    if (fightStandIn_) {
+        fightStandIn_->Update(engine::Time::deltaTime());
+    } else {
+        SoldierViewMgr::Instance().Update();
+        EnemyViewMgr::Instance().Update();
+    }
 }
 
 void Launch::OnApplicationFocus(bool hasFocus) {

@@ -26,6 +26,10 @@ public:
     // True once InitLogic has run (the managers exist).
     bool initialised() const { return initialised_; }
 
+    // Fights play through the guard and attacker figures of the scene; false drives the
+    // headless stand-in instead (the balance simulator). Set before the start-up object exists.
+    static inline bool sceneFights = true;
+
 protected:
     void OnSingletonAwake() override;
 
@@ -33,8 +37,8 @@ private:
     engine::Routine InitClient();
     void InitLogic();
 
-    // Until the fight figures are in the scene, this stand-in sends the models the messages the
-    // figures would send, so that uprisings play out (the simulator uses it the same way).
+    // Without scene fights, this stand-in sends the models the messages the figures would
+    // send, so that uprisings play out in the balance simulator.
     std::unique_ptr<HeadlessFight> fightStandIn_;
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;

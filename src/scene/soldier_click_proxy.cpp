@@ -1,6 +1,8 @@
 #include "scene/soldier_click_proxy.h"
 
 #include "economy/room_mgr.h"
+#include "fight/soldier_view.h"
+#include "fight/soldier_view_mgr.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -38,20 +40,29 @@ void SoldierClickProxy::Refresh() {
 
 void SoldierClickProxy::ShowSoldier(SoldierInfo* soldierInfo) {
     if (!soldierInfo) return;
-    ForgetFigure();
+    RecycleFigure();
     shownSoldier_ = soldierInfo;
     Util::SetSprite(imgHead, "head_" + soldierInfo->GetSoldierName(), "UI", false);
-    // The guard's figure at SoldierPosTR comes from the guard view manager.
+    if (SoldierViewMgr::HasInstance()) itemView = SoldierViewMgr::Instance().CreateView(soldierInfo, SoldierPosTR);
     Util::SetExpandActive(headGO_, false);
 }
 
 void SoldierClickProxy::HideSoldier() {
     Util::SetSprite(imgHead, "head_empty", "UI", false);
-    ForgetFigure();
+    RecycleFigure();
     shownSoldier_ = nullptr;
 }
 
 void SoldierClickProxy::ForgetFigure() { itemView = nullptr; }
+
+void SoldierClickProxy::RecycleFigure() {
+    // Only a figure still standing at this post for the guard shown here: one released
+    // meanwhile (a world change) may already serve another room.
+    if (itemView && itemView->IsBound() && itemView->CurSoldierInfo == shownSoldier_ &&
+        itemView->parentTR == SoldierPosTR)
+        itemView->ClearData();
+    ForgetFigure();
+}
 
 bool SoldierClickProxy::IsTipActive() const { return headGO_ && headGO_->activeSelf(); }
 

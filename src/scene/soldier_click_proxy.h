@@ -36,6 +36,8 @@ public:
     void OnBtnClick();
     // The figure was recycled elsewhere (a world change): forget it without touching it.
     void ForgetFigure();
+    // Releases the figure shown at this post (the guard view's ClearData) and forgets it.
+    void RecycleFigure();
 
     SoldierInfo* ShownSoldier() const { return shownSoldier_; }
     bool IsTipActive() const;

@@ -72,7 +72,10 @@ void AutoplayBot::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
     if (pointer_.busy()) {
         pointer_.Step();
-        if (!pointer_.busy()) untilSettled_ = options_.settleSeconds;
+        if (!pointer_.busy()) {
+            untilSettled_ = sceneTap_ ? 0.f : options_.settleSeconds;
+            sceneTap_ = false;
+        }
         return;
     }
     if (untilSettled_ > 0.f) {
@@ -133,7 +136,7 @@ void AutoplayBot::Decide() {
 
     engine::GameObject* main = OpenWindowObject("MainWindow");
     if (!main) return;
-    if (FollowStepButton(main) || TakeFlyingBonus(main) || HandleUprising(main) || PostIdleGuards() ||
+    if (FollowStepButton(main) || TakeFlyingBonus(main) || TapAttacker() || HandleUprising(main) || PostIdleGuards() ||
         VisitGuardRoster(main) || HandleBarriers() || FollowTutorialHint())
         return;
     BuyBest(main);

@@ -32,7 +32,8 @@ public:
         // Watch rewarded advertisements (the flying bonus, barrier skips, doubled fight
         // prizes, chest sets).
         bool watchAds = true;
-        // Taps on attackers per second that the uprising rule may count on (the bot makes none).
+        // Taps on attackers per second that the uprising rule may count on (the bot taps an
+        // attacker at every look during an uprising, through the scene's pointer picking).
         float tapsPerSecond = 0.f;
         // Game seconds between two advertisements for a chest set.
         float chestEverySeconds = 240.f;
@@ -91,6 +92,8 @@ private:
     bool FollowStepButton(engine::GameObject* main);
     bool TakeFlyingBonus(engine::GameObject* main);
     bool HandleUprising(engine::GameObject* main);
+    // During an uprising: a tap on an attacker on the screen (autoplay_fight_taps.cpp).
+    bool TapAttacker();
     bool PostIdleGuards();
     bool VisitGuardRoster(engine::GameObject* main);
     bool HandleBarriers();
@@ -114,6 +117,8 @@ private:
     ScriptedPointer pointer_;
     float untilDecide_ = 0.f;
     float untilSettled_ = 0.f;
+    // The gesture under way is a tap on the scene: no camera drag to settle after it.
+    bool sceneTap_ = false;
 
     // The camera drag toward a panel button (compared, never followed): how far the button
     // moved per pixel of the last drag, measured, and where it was before it.

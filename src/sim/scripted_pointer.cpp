@@ -14,6 +14,11 @@ void ScriptedPointer::Drag(engine::Vec2 from, engine::Vec2 to, int moves) {
     pending_.push_back({Event::Up, to});
 }
 
+void ScriptedPointer::Tap(engine::Vec2 at) {
+    pending_.push_back({Event::Down, at});
+    pending_.push_back({Event::Up, at});
+}
+
 void ScriptedPointer::Step() {
     if (pending_.empty()) return;
     const Event e = pending_.front();

@@ -12,6 +12,8 @@ class ScriptedPointer {
 public:
     // Queues a press at `from`, `moves` moves evenly to `to` and a release there.
     void Drag(engine::Vec2 from, engine::Vec2 to, int moves);
+    // Queues a press and, one frame later, a release at `at` (a tap on the scene).
+    void Tap(engine::Vec2 at);
     // Delivers the next queued event; called once per frame.
     void Step();
     // A gesture is queued or under way.

@@ -5,18 +5,16 @@
 // scene with no managers, tweens, routines or cached sprites, at time zero.
 #include <gtest/gtest.h>
 
-#include "engine/anim/anim_components.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/nav/nav_world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/frame_loop.h"
-#include "engine/render/render_components.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/ui_components.h"
-#include "framework/framework_components.h"
+#include "framework/game_boot.h"
 #include "framework/singleton.h"
 #include "framework/util.h"
-#include "scene/scene_components.h"
 
 namespace warden::testing {
 
@@ -28,17 +26,15 @@ inline void ResetGameWorld() {
     engine::MainRoutines().StopAll();
     engine::Time::Reset();
     Util::ClearCaches();
+    engine::NavWorld::Instance().Reset();
+    engine::PhysicsWorld::Instance().Reset();
 }
 
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameWorld();
-        engine::RegisterUiComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterRenderComponents();
-        RegisterFrameworkComponents();
-        RegisterSceneComponents();
+        GameBoot::RegisterComponents();
         engine::AssetStore::Instance().SetRoots({WARDEN_TEST_DATA_DIR, WARDEN_ASSET_DIR});
     }
     void TearDown() override { ResetGameWorld(); }

@@ -4,9 +4,17 @@
 #include <cmath>
 
 namespace engine::sdl {
+namespace {
 
-Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), shapes_(renderer), texts_(renderer) {}
+// v / 255 for two 16-bit lanes (each at most 255 * 255), exact.
+inline Uint32 Div255Pairs(Uint32 v) {
+    return ((v + 0x00010001u + ((v >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target), sprites_(renderer), shapes_(renderer), texts_(renderer) {}
 
 void Painter::BeginFrame() {
     clipped_ = false;
@@ -16,6 +24,7 @@ void Painter::BeginFrame() {
 void Painter::FillRect(const SDL_FRect& dst, Color color, float alpha) {
     const float a = Clamp01(color.a * alpha);
     if (a <= 0.f) return;
+    if (a < 0.999f && target_ && BlendFillDirect(dst, color, ToByte(a))) return;
     SDL_SetRenderDrawBlendMode(renderer_, a >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(a));
     SDL_RenderFillRectF(renderer_, &dst);
@@ -64,10 +73,24 @@ void Painter::FillShape(BakedShape shape, const SDL_FRect& dst, float radiusPx, 
     SDL_Texture* t = shapes_.Get(shape, w, h, static_cast<int>(std::lround(radiusPx)), color, alpha);
     if (!t) return;
     const SDL_FRect snapped{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-    if (angle != 0.0)
+    const int r = std::clamp(static_cast<int>(std::lround(radiusPx)), 0, std::min(w, h) / 2);
+    if (angle != 0.0) {
         SDL_RenderCopyExF(renderer_, t, nullptr, &snapped, angle, nullptr, SDL_FLIP_NONE);
-    else
+    } else if (shape == BakedShape::RoundedRect && color.a * alpha >= 0.999f && h - 2 * r >= 4) {
+        // The rows between the corners are solid: a plain copy; only the corner bands blend.
+        const int x = static_cast<int>(snapped.x), y = static_cast<int>(snapped.y);
+        const SDL_Rect mid{0, r, w, h - 2 * r}, top{0, 0, w, r}, bottom{0, h - r, w, r};
+        const SDL_Rect midAt{x, y + r, w, h - 2 * r}, topAt{x, y, w, r}, bottomAt{x, y + h - r, w, r};
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, t, &mid, &midAt);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        if (r > 0) {
+            SDL_RenderCopy(renderer_, t, &top, &topAt);
+            SDL_RenderCopy(renderer_, t, &bottom, &bottomAt);
+        }
+    } else {
         SDL_RenderCopyF(renderer_, t, nullptr, &snapped);
+    }
 }
 
 void Painter::DrawTexture(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Color color, float alpha,
@@ -84,6 +107,35 @@ void Painter::DrawTexture(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect
         SDL_RenderCopyExF(renderer_, tex, src, &dst, angle, nullptr, flip);
     else
         SDL_RenderCopyF(renderer_, tex, src, &dst);
+}
+
+void Painter::DrawBaked(const BakedTexture& baked, int x, int y, int w, int h, float alpha) {
+    const float a = Clamp01(alpha);
+    SDL_Texture* tex = baked.texture;
+    if (!tex || a <= 0.f) return;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, ToByte(a));
+    const SDL_Rect& c = baked.core;
+    if (a < 0.999f || c.w <= 0 || c.h <= 0) {
+        const SDL_Rect whole{x, y, w, h};
+        SDL_RenderCopy(renderer_, tex, nullptr, &whole);
+        return;
+    }
+    // The opaque middle is a plain copy; only the frame around it blends. Blending an opaque
+    // pixel gives the pixel itself, so the picture is the same.
+    const SDL_Rect core{x + c.x, y + c.y, c.w, c.h};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, tex, &c, &core);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const SDL_Rect bands[4] = {{0, 0, w, c.y},
+                               {0, c.y + c.h, w, h - c.y - c.h},
+                               {0, c.y, c.x, c.h},
+                               {c.x + c.w, c.y, w - c.x - c.w, c.h}};
+    for (const SDL_Rect& b : bands) {
+        if (b.w <= 0 || b.h <= 0) continue;
+        const SDL_Rect at{x + b.x, y + b.y, b.w, b.h};
+        SDL_RenderCopy(renderer_, tex, &b, &at);
+    }
 }
 
 void Painter::FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int texH, const SDL_FRect& dst, float amount,
@@ -137,6 +189,37 @@ void Painter::FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int te
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, fan_, n, indices, ni);
+}
+
+bool Painter::BlendFillDirect(const SDL_FRect& dst, Color color, Uint8 alpha) {
+    if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+    // The rectangle the renderer would fill (it truncates), clipped to the target and clip.
+    SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(1, static_cast<int>(dst.w)),
+               std::max(1, static_cast<int>(dst.h))};
+    const SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, target_->w, target_->h};
+    const SDL_Rect screen{0, 0, target_->w, target_->h};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&r, &bounds, &visible) || !SDL_IntersectRect(&visible, &screen, &r)) return true;
+    // Everything queued so far lands first.
+    SDL_RenderFlush(renderer_);
+    // The software renderer's blend of a fill (c * a / 255 + d * (255 - a) / 255 per channel,
+    // alpha alike), exactly, two channels at a time.
+    const Uint32 a = alpha, inva = 255u - a;
+    const Uint32 addRB = (ToByte(color.r) * a / 255u) << 16 | (ToByte(color.b) * a / 255u);
+    const Uint32 addAG = a << 16 | (ToByte(color.g) * a / 255u);
+    auto* pixels = static_cast<Uint8*>(target_->pixels);
+    const int pitch = target_->pitch;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(pixels + y * pitch) + r.x;
+        const int n = r.w;
+        for (int x = 0; x < n; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 rb = Div255Pairs((p & 0x00ff00ffu) * inva) + addRB;
+            const Uint32 ag = Div255Pairs(((p >> 8) & 0x00ff00ffu) * inva) + addAG;
+            row[x] = rb | (ag << 8);
+        }
+    }
+    return true;
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {

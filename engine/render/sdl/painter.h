@@ -12,7 +12,9 @@ namespace engine::sdl {
 
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    // `target`: the surface the software renderer draws into, when the caller owns it
+    // (offscreen); translucent fills then blend straight into its pixels.
+    explicit Painter(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
     SDL_Renderer* renderer() const { return renderer_; }
     SpriteTextures& sprites() { return sprites_; }
@@ -31,6 +33,9 @@ public:
     // A texture with optional source rect; tinted only when the colour is not white.
     void DrawTexture(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Color color, float alpha,
                      double angle = 0.0, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // A baked picture at its own size (w x h) at pixel (x, y): a plain copy of its opaque
+    // middle and a blended one of the rest.
+    void DrawBaked(const BakedTexture& baked, int x, int y, int w, int h, float alpha);
     // A pie of the rect, clockwise from the top, `amount` of a full turn; textured when
     // `tex` is given (its `src` region spread over the rect).
     void FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int texH, const SDL_FRect& dst, float amount,
@@ -42,7 +47,10 @@ public:
     void BeginFrame();
 
 private:
+    bool BlendFillDirect(const SDL_FRect& dst, Color color, Uint8 alpha);
+
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     SpriteTextures sprites_;
     ShapeTextures shapes_;
     TextTextures texts_;

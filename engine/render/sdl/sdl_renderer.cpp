@@ -60,7 +60,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : renderer_(renderer), window_(window), surface_(surface), painter_(std::make_unique<sdl::Painter>(renderer)) {
+    : renderer_(renderer), window_(window), surface_(surface), painter_(std::make_unique<sdl::Painter>(renderer, surface)) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     items_.reserve(512);

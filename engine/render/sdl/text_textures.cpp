@@ -89,8 +89,11 @@ const TextTexture* TextTextures::Get(std::string_view text, const TextStyle& sty
     Entry entry{std::string(text), style, {}};
     int px = style.px;
     SDL_Surface* surface = RenderSurface(entry.text, style, px);
-    // Best fit: shrink in steps until the label fits its box.
-    while (surface && style.fitWidth > 0 && px > 6 && (surface->w > style.fitWidth || surface->h > style.fitHeight)) {
+    // Best fit: shrink in steps until the label fits its box. The outline may spill over
+    // the box (an outlined wrapped label is always 2 * outline wider than its wrap width).
+    const int margin = style.outline.a > 0.f ? 2 * std::max(0, style.outlinePx) : 0;
+    while (surface && style.fitWidth > 0 && px > 6 &&
+           (surface->w - margin > style.fitWidth || surface->h - margin > style.fitHeight)) {
         SDL_FreeSurface(surface);
         px = std::max(6, static_cast<int>(static_cast<float>(px) * 0.9f));
         surface = RenderSurface(entry.text, style, px);

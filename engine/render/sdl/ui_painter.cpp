@@ -24,6 +24,11 @@ int Row(TextAnchor a) {
     return static_cast<int>(a) / 3;
 }
 
+// The renderer's own conversion of a float coordinate to a pixel.
+int PixelOf(float v) {
+    return static_cast<int>(v);
+}
+
 }  // namespace
 
 bool UiPainter::Enter(GameObject& /*go*/, const UiParts& parts, const UiNode& node) {
@@ -63,11 +68,11 @@ void UiPainter::DrawImage(const Image& img, const SDL_FRect& rect, const UiNode&
             DrawSliced(tex, img, dst, node);
             return;
         }
+        SDL_Rect src{0, 0, tw, th};
         if (!filled || fill >= 1.f) {
-            p_.DrawTexture(tex, nullptr, dst, img.color, node.alpha);
+            DrawStretched(tex, img, src, dst, node);
             return;
         }
-        SDL_Rect src{0, 0, tw, th};
         switch (img.fillMethod) {
             case FillMethod::Horizontal:
                 src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill)));
@@ -83,7 +88,7 @@ void UiPainter::DrawImage(const Image& img, const SDL_FRect& rect, const UiNode&
                 p_.FillRadial(tex, src, tw, th, dst, fill, img.color, node.alpha);
                 return;
         }
-        p_.DrawTexture(tex, &src, dst, img.color, node.alpha);
+        DrawStretched(tex, img, src, dst, node);
         return;
     }
 
@@ -134,14 +139,53 @@ void UiPainter::DrawSliced(SDL_Texture* tex, const Image& img, const SDL_FRect& 
     const int sys[4] = {0, t, th - b, th};
     const float dxs[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
     const float dys[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    // The nine pieces on the pixels the renderer would give each of them (it truncates
+    // positions and sizes), relative to the first piece; baked into one picture.
+    BakePiece pieces[9];
+    int n = 0;
+    const int x0 = PixelOf(dxs[0]), y0 = PixelOf(dys[0]);
+    int bw = 0, bh = 0;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
-            const SDL_FRect d{dxs[col], dys[row], dxs[col + 1] - dxs[col], dys[row + 1] - dys[row]};
-            if (src.w <= 0 || src.h <= 0 || d.w <= 0.f || d.h <= 0.f) continue;
-            p_.DrawTexture(tex, &src, d, img.color, node.alpha);
+            const SDL_Rect d{PixelOf(dxs[col]) - x0, PixelOf(dys[row]) - y0, PixelOf(dxs[col + 1] - dxs[col]),
+                             PixelOf(dys[row + 1] - dys[row])};
+            if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0) continue;
+            pieces[n++] = {src, d};
+            bw = std::max(bw, d.x + d.w);
+            bh = std::max(bh, d.y + d.h);
         }
     }
+    const SDL_FRect at{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(bw), static_cast<float>(bh)};
+    if (const BakedTexture* baked = p_.sprites().GetBaked(*img.sprite, bw, bh, img.color, pieces, n)) {
+        p_.DrawBaked(*baked, x0, y0, bw, bh, node.alpha);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const SDL_FRect d{at.x + static_cast<float>(pieces[i].dst.x), at.y + static_cast<float>(pieces[i].dst.y),
+                          static_cast<float>(pieces[i].dst.w), static_cast<float>(pieces[i].dst.h)};
+        p_.DrawTexture(tex, &pieces[i].src, d, img.color, node.alpha);
+    }
+}
+
+void UiPainter::DrawStretched(SDL_Texture* tex, const Image& img, const SDL_Rect& src, const SDL_FRect& dst,
+                              const UiNode& node) {
+    // The pixels the renderer would cover (it truncates positions and sizes).
+    const SDL_Rect px{PixelOf(dst.x), PixelOf(dst.y), PixelOf(dst.w), PixelOf(dst.h)};
+    if (px.w <= 0 || px.h <= 0) return;
+    const SDL_FRect at{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w),
+                       static_cast<float>(px.h)};
+    if (src.w == px.w && src.h == px.h && src.x == 0 && src.y == 0 && src.w == img.sprite->width &&
+        src.h == img.sprite->height) {
+        p_.DrawTexture(tex, nullptr, at, img.color, node.alpha);  // a plain copy already
+        return;
+    }
+    const BakePiece piece{src, {0, 0, px.w, px.h}};
+    if (const BakedTexture* baked = p_.sprites().GetBaked(*img.sprite, px.w, px.h, img.color, &piece, 1)) {
+        p_.DrawBaked(*baked, px.x, px.y, px.w, px.h, node.alpha);
+        return;
+    }
+    p_.DrawTexture(tex, &src, dst, img.color, node.alpha);
 }
 
 void UiPainter::DrawText(const Text& text, const SDL_FRect& dst, const UiNode& node) {
@@ -151,8 +195,10 @@ void UiPainter::DrawText(const Text& text, const SDL_FRect& dst, const UiNode& n
     style.px = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
     if (style.px < 1) return;
     style.bold = text.bold;
-    style.color = text.color;
-    style.outline = text.outlineColor;
+    // Opacity is applied when the label is drawn, so a fading label keeps its texture.
+    style.color = {text.color.r, text.color.g, text.color.b, 1.f};
+    style.outline = {text.outlineColor.r, text.outlineColor.g, text.outlineColor.b,
+                     text.outlineColor.a > 0.f ? 1.f : 0.f};
     if (text.outlineWidth > 0.f && text.outlineColor.a > 0.f)
         style.outlinePx = std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale)));
     style.wrapWidth = text.wrap ? std::max(1, static_cast<int>(dst.w)) : 0;

@@ -14,6 +14,9 @@ public:
 private:
     void DrawImage(const Image& image, const SDL_FRect& dst, const UiNode& node);
     void DrawSliced(SDL_Texture* tex, const Image& image, const SDL_FRect& dst, const UiNode& node);
+    // A region of the image's sprite over `dst`: a baked copy of that size once it is steady.
+    void DrawStretched(SDL_Texture* tex, const Image& image, const SDL_Rect& src, const SDL_FRect& dst,
+                       const UiNode& node);
     void DrawText(const Text& text, const SDL_FRect& dst, const UiNode& node);
 
     Painter& p_;

@@ -160,4 +160,41 @@ TEST_F(SdlRendererFrameTest, SteadyFramesAllocateNothing) {
     EXPECT_EQ(allocations.load(), 0);
 }
 
+TEST_F(SdlRendererFrameTest, FadingLabelsAndBakedSpritesAllocateNothing) {
+    auto renderer = engine::SdlRenderer::Offscreen(540, 960);
+    ASSERT_NE(renderer, nullptr);
+    BuildFrame();
+    GameObject* root = engine::Scene::Current().CreateObject("Tips");
+    root->AddComponent<engine::Canvas>();
+    auto* label = Widget(*root, {0, 500}, {600, 100})->AddComponent<engine::Text>();
+    label->text = "+25";
+    label->outlineColor = Color::Black();
+    label->outlineWidth = 2.f;
+    const fs::path dir = fs::temp_directory_path() / ("warden-frame-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Atlas/Test");
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 200, 60, 60, 255));
+    ASSERT_EQ(IMG_SavePNG(png, (dir / "Atlas/Test/panel.png").c_str()), 0);
+    SDL_FreeSurface(png);
+    engine::AssetStore::Instance().SetRoots({dir.string(), WARDEN_ASSET_DIR});
+    const engine::Sprite* sprite = engine::Image::FindSprite("Test/panel");
+    ASSERT_NE(sprite, nullptr);
+    auto* stretched = Widget(*root, {-200, 700}, {317, 211})->AddComponent<engine::Image>();
+    stretched->sprite = sprite;
+    auto* sliced = Widget(*root, {200, 700}, {333, 277})->AddComponent<engine::Image>();
+    sliced->sprite = sprite;
+    sliced->type = engine::ImageType::Sliced;
+    for (float& b : sliced->border) b = 10.f;
+    for (int i = 0; i < 4; ++i) renderer->Render();
+    allocations = 0;
+    countAllocations = true;
+    for (int i = 0; i < 10; ++i) {
+        label->color.a = 1.f - 0.09f * static_cast<float>(i);
+        renderer->Render();
+    }
+    countAllocations = false;
+    EXPECT_EQ(allocations.load(), 0);
+    fs::remove_all(dir);
+}
+
 }  // namespace

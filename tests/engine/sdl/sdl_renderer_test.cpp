@@ -19,9 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -287,6 +289,83 @@ TEST_F(SdlRendererTest, OutlineSurroundsTheGlyphsEvenlyForEveryAlignment) {
             EXPECT_NEAR(outer1, 450, 5);
         }
     }
+}
+
+TEST_F(SdlRendererTest, BakedSpritesDrawTheSamePixelsAsTheScaledDrawsBeforeThem) {
+    const engine::Sprite* redblue = engine::Image::FindSprite("Test/redblue");
+    ASSERT_NE(redblue, nullptr);
+    Img(*canvas_, 100, 1500, 300, 170)->sprite = redblue;  // stretched
+    engine::Image* sliced = Img(*canvas_, 500, 1400, 501, 333, Color(1.f, 0.6f, 0.3f));
+    sliced->sprite = redblue;
+    sliced->type = engine::ImageType::Sliced;
+    for (float& b : sliced->border) b = 6.f;
+    engine::Image* faded = Img(*canvas_, 100, 1000, 260, 140, Color(1.f, 1.f, 1.f, 0.5f));
+    faded->sprite = redblue;  // an opaque bake, drawn half transparent
+    engine::Image* fill = Img(*canvas_, 500, 1000, 300, 200);
+    fill->sprite = redblue;
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Vertical;
+    fill->fillAmount = 0.7f;
+    auto* cam = engine::Scene::Current().CreateObject("Camera")->AddComponent<engine::Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = Color(0.1f, 0.2f, 0.1f);
+    GameObject* figure = engine::Scene::Current().CreateObject("Figure");
+    figure->transform().setLocalPosition({-6.f, 0.f, 0.f});
+    auto* body = figure->AddComponent<engine::SpriteRenderer>();
+    body->sprite = redblue;
+    body->size = {1.3f, 1.7f};
+    body->flipX = true;
+
+    auto frame = [&] {
+        Shoot();
+        std::vector<Uint32> px(static_cast<size_t>(shot_->w * shot_->h));
+        for (int y = 0; y < shot_->h; ++y)
+            for (int x = 0; x < shot_->w; ++x)
+                px[static_cast<size_t>(y * shot_->w + x)] =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch)[x];
+        return px;
+    };
+    const std::vector<Uint32> scaled = frame();
+    for (int i = 0; i < 3; ++i) renderer_->Render();
+    const std::vector<Uint32> baked = frame();
+    // The mirrored figure drew turned by the renderer before (at sub-pixel positions): only
+    // its colours are compared below.
+    const auto onFigure = [](size_t i) {
+        const int x = static_cast<int>(i % 540), y = static_cast<int>(i / 540);
+        return x >= 230 && x < 310 && y >= 730 && y < 830;
+    };
+    int differing = 0;
+    for (size_t i = 0; i < scaled.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (!onFigure(i) &&
+                std::abs(static_cast<int>((scaled[i] >> shift) & 255u) - static_cast<int>((baked[i] >> shift) & 255u)) >
+                2) {
+                ++differing;
+                break;
+            }
+    EXPECT_EQ(differing, 0);
+    EXPECT_RGB(ScreenPixel(250, 780), 0, 0, 255);  // the mirrored figure: blue on its left
+    EXPECT_RGB(ScreenPixel(290, 780), 255, 0, 0);
+}
+
+TEST_F(SdlRendererTest, AnOutlinedWrappedBestFitLabelKeepsItsSize) {
+    GameObject* label = Widget(*canvas_, 100, 900, 800, 200);
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "HHH";
+    text->fontSize = 80;  // 40 px: fits the 400 x 100 px box as it is
+    text->bestFit = true;
+    text->wrap = true;
+    text->outlineColor = Color::Black();
+    text->outlineWidth = 6.f;
+    Shoot();
+    int top = 960, bottom = -1;
+    for (int y = 440; y < 560; ++y)
+        for (int x = 50; x < 450; ++x)
+            if (ScreenPixel(x, y).g > 200) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(bottom - top, 25);  // a capital H of a 40 px font, not of the 6 px minimum
 }
 
 TEST_F(SdlRendererTest, ChangingTextKeepsTheLabelCacheBounded) {

@@ -21,7 +21,7 @@ TEST_F(RoomTemplatesTest, EveryRoomKindHasItsPanelPointsAndDecorations) {
     const std::vector<std::vector<const char*>> kindPaths = {
         {"Root/WaitPoint/Point0/worker"},
         {"Root/Points/Cell0/Spot0"},
-        {"Root/WaitPoints/Point0/server", "Root/Points/Chair1_0/PrisonPoint", "Root/Points/Chair1_0/PlatePoint"},
+        {"Root/WaitPoints/Point0/worker", "Root/Points/Chair1_0/PrisonPoint", "Root/Points/Chair1_0/PlatePoint"},
         {"Root/Points/Point0"},
         {"Root/Points/Point0"},
         {"Root/Points/Cell0/Spot0"},

@@ -1,0 +1,295 @@
+#include "engine/nav/nav_mesh_builder.h"
+
+#include "engine/core/log.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// Every cluster shares one vertical frame so their meshes can be merged as they are.
+constexpr float kBaseY = -50.f;
+constexpr float kTopY = 350.f;
+constexpr int kVertsPerPoly = 6;
+constexpr unsigned short kWalkFlag = 1;  // the default query filter passes any non-zero flag
+
+class BuildContext : public rcContext {
+public:
+    BuildContext() : rcContext(true) {}
+
+protected:
+    void doLog(const rcLogCategory category, const char* msg, const int len) override {
+        if (category == RC_LOG_ERROR)
+            Log::Warning("Navigation mesh build: " + std::string(msg, static_cast<size_t>(std::max(len, 0))));
+    }
+};
+
+bool Touch(const NavFloorRect& a, const NavFloorRect& b) {
+    constexpr float eps = NavMeshBuilder::kCellSize;
+    return a.minX <= b.maxX + eps && b.minX <= a.maxX + eps && a.minZ <= b.maxZ + eps && b.minZ <= a.maxZ + eps &&
+           std::fabs(a.y - b.y) < 0.25f;
+}
+
+int Find(std::vector<int>& parent, int i) {
+    while (parent[static_cast<size_t>(i)] != i) i = parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+    return i;
+}
+
+// A blocker matters to a floor unless it lies wholly above head height or under the floor.
+bool BlocksAt(const NavBlockBox& b, float floorY) {
+    return b.maxY >= floorY - 0.01f && b.minY < floorY + NavMeshBuilder::kAgentHeight;
+}
+
+struct PolyMeshDeleter {
+    void operator()(rcPolyMesh* m) const { rcFreePolyMesh(m); }
+};
+
+}  // namespace
+
+struct NavMeshBuilder::Cluster {
+    std::vector<int> floors;
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0, y = 0;
+    std::vector<int> blockers;  // blockers whose grown box reaches the cluster
+    std::vector<float> key;
+};
+
+struct NavMeshBuilder::CachedMesh {
+    std::vector<float> key;
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> mesh;
+    bool used = false;
+};
+
+NavMeshBuilder::NavMeshBuilder() = default;
+NavMeshBuilder::~NavMeshBuilder() { Clear(); }
+
+void NavMeshBuilder::Clear() {
+    if (mesh_) dtFreeNavMesh(mesh_);
+    mesh_ = nullptr;
+    polyIsland_.clear();
+    islandPolys_.clear();
+    cache_.clear();
+}
+
+bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::vector<NavBlockBox>& blockers) {
+    if (mesh_) dtFreeNavMesh(mesh_);
+    mesh_ = nullptr;
+    polyIsland_.clear();
+    islandPolys_.clear();
+    lastBuilt_ = 0;
+
+    // Group touching floors into clusters.
+    const int n = static_cast<int>(floors.size());
+    std::vector<int> parent(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) parent[static_cast<size_t>(i)] = i;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (Touch(floors[static_cast<size_t>(i)], floors[static_cast<size_t>(j)]))
+                parent[static_cast<size_t>(Find(parent, i))] = Find(parent, j);
+    std::vector<Cluster> clusters;
+    std::vector<int> clusterOf(static_cast<size_t>(n), -1);
+    for (int i = 0; i < n; ++i) {
+        const NavFloorRect& f = floors[static_cast<size_t>(i)];
+        if (f.maxX - f.minX < kCellSize || f.maxZ - f.minZ < kCellSize) continue;
+        const int root = Find(parent, i);
+        int& c = clusterOf[static_cast<size_t>(root)];
+        if (c < 0) {
+            c = static_cast<int>(clusters.size());
+            clusters.emplace_back();
+            Cluster& nc = clusters.back();
+            nc.minX = f.minX, nc.maxX = f.maxX, nc.minZ = f.minZ, nc.maxZ = f.maxZ, nc.y = f.y;
+        }
+        Cluster& cl = clusters[static_cast<size_t>(c)];
+        cl.floors.push_back(i);
+        cl.minX = std::min(cl.minX, f.minX), cl.maxX = std::max(cl.maxX, f.maxX);
+        cl.minZ = std::min(cl.minZ, f.minZ), cl.maxZ = std::max(cl.maxZ, f.maxZ);
+    }
+    for (Cluster& cl : clusters) {
+        cl.key.push_back(cl.y);
+        for (int fi : cl.floors) {
+            const NavFloorRect& f = floors[static_cast<size_t>(fi)];
+            cl.key.insert(cl.key.end(), {f.minX, f.maxX, f.minZ, f.maxZ});
+        }
+        for (int bi = 0; bi < static_cast<int>(blockers.size()); ++bi) {
+            const NavBlockBox& b = blockers[static_cast<size_t>(bi)];
+            if (b.minX - kBlockerMargin > cl.maxX || b.maxX + kBlockerMargin < cl.minX ||
+                b.minZ - kBlockerMargin > cl.maxZ || b.maxZ + kBlockerMargin < cl.minZ || !BlocksAt(b, cl.y))
+                continue;
+            cl.blockers.push_back(bi);
+            cl.key.insert(cl.key.end(), {b.minX, b.maxX, b.minZ, b.maxZ});
+        }
+    }
+
+    // Reuse cached cluster meshes; voxelise the new ones.
+    for (auto& c : cache_) c->used = false;
+    std::vector<rcPolyMesh*> parts;
+    for (const Cluster& cl : clusters) {
+        CachedMesh* hit = nullptr;
+        for (auto& c : cache_)
+            if (!c->used && c->key == cl.key) {
+                hit = c.get();
+                break;
+            }
+        if (!hit) {
+            rcPolyMesh* built = BuildCluster(cl, floors, blockers);
+            ++lastBuilt_;
+            if (!built) continue;
+            cache_.push_back(std::make_unique<CachedMesh>());
+            hit = cache_.back().get();
+            hit->key = cl.key;
+            hit->mesh.reset(built);
+        }
+        hit->used = true;
+        if (hit->mesh->npolys > 0) parts.push_back(hit->mesh.get());
+    }
+    std::erase_if(cache_, [](const auto& c) { return !c->used; });
+    if (parts.empty()) return false;
+
+    BuildContext ctx;
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> merged(rcAllocPolyMesh());
+    if (!merged || !rcMergePolyMeshes(&ctx, parts.data(), static_cast<int>(parts.size()), *merged)) {
+        Log::Warning("Navigation mesh build: the floor meshes could not be merged");
+        return false;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = merged->verts;
+    params.vertCount = merged->nverts;
+    params.polys = merged->polys;
+    params.polyAreas = merged->areas;
+    params.polyFlags = merged->flags;
+    params.polyCount = merged->npolys;
+    params.nvp = merged->nvp;
+    params.walkableHeight = kAgentHeight;
+    params.walkableRadius = kBlockerMargin;
+    params.walkableClimb = 0.2f;
+    rcVcopy(params.bmin, merged->bmin);
+    rcVcopy(params.bmax, merged->bmax);
+    params.cs = kCellSize;
+    params.ch = kCellHeight;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+        Log::Warning("Navigation mesh build: the mesh data could not be created");
+        return false;
+    }
+    mesh_ = dtAllocNavMesh();
+    if (!mesh_ || dtStatusFailed(mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        if (mesh_) dtFreeNavMesh(mesh_);
+        else dtFree(data);
+        mesh_ = nullptr;
+        Log::Warning("Navigation mesh build: the mesh could not be initialised");
+        return false;
+    }
+    LabelIslands();
+    return true;
+}
+
+rcPolyMesh* NavMeshBuilder::BuildCluster(const Cluster& cl, const std::vector<NavFloorRect>& floors,
+                                         const std::vector<NavBlockBox>& blockers) {
+    // Grid aligned to the world's cell lattice, so merged clusters line up exactly.
+    const float x0 = std::floor(cl.minX / kCellSize) * kCellSize;
+    const float z0 = std::floor(cl.minZ / kCellSize) * kCellSize;
+    const int w = static_cast<int>(std::ceil((cl.maxX - x0) / kCellSize)) + 1;
+    const int h = static_cast<int>(std::ceil((cl.maxZ - z0) / kCellSize)) + 1;
+    const float y = std::clamp(cl.y, kBaseY + 1.f, kTopY - 1.f);
+
+    // Walkable cells: centres inside a floor and outside every grown blocker.
+    mask_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    auto cellRange = [](float lo, float hi, float origin, int count, int* first, int* last) {
+        *first = std::max(0, static_cast<int>(std::ceil((lo - origin) / kCellSize - 0.5f)));
+        *last = std::min(count - 1, static_cast<int>(std::floor((hi - origin) / kCellSize - 0.5f)));
+    };
+    auto fill = [&](float minX, float maxX, float minZ, float maxZ, unsigned char value) {
+        int i0, i1, j0, j1;
+        cellRange(minX, maxX, x0, w, &i0, &i1);
+        cellRange(minZ, maxZ, z0, h, &j0, &j1);
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) mask_[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] = value;
+    };
+    for (int fi : cl.floors) {
+        const NavFloorRect& f = floors[static_cast<size_t>(fi)];
+        fill(f.minX, f.maxX, f.minZ, f.maxZ, 1);
+    }
+    for (int bi : cl.blockers) {
+        const NavBlockBox& b = blockers[static_cast<size_t>(bi)];
+        fill(b.minX - kBlockerMargin, b.maxX + kBlockerMargin, b.minZ - kBlockerMargin, b.maxZ + kBlockerMargin, 0);
+    }
+
+    BuildContext ctx;
+    rcHeightfield* hf = rcAllocHeightfield();
+    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+    rcContourSet* cset = rcAllocContourSet();
+    rcPolyMesh* pmesh = rcAllocPolyMesh();
+    bool ok = hf && chf && cset && pmesh;
+    const float bmin[3] = {x0, kBaseY, z0};
+    const float bmax[3] = {x0 + static_cast<float>(w) * kCellSize, kTopY, z0 + static_cast<float>(h) * kCellSize};
+    ok = ok && rcCreateHeightfield(&ctx, *hf, w, h, bmin, bmax, kCellSize, kCellHeight);
+    const int top = static_cast<int>(std::lround((y - kBaseY) / kCellHeight));
+    for (int j = 0; ok && j < h; ++j)
+        for (int i = 0; i < w && ok; ++i)
+            if (mask_[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)])
+                ok = rcAddSpan(&ctx, *hf, i, j, static_cast<unsigned short>(top - 2), static_cast<unsigned short>(top),
+                               RC_WALKABLE_AREA, 1);
+    const int walkableHeight = static_cast<int>(std::ceil(kAgentHeight / kCellHeight));
+    ok = ok && rcBuildCompactHeightfield(&ctx, walkableHeight, 4, *hf, *chf);
+    ok = ok && rcBuildRegionsMonotone(&ctx, *chf, 0, 4, 400);
+    ok = ok && rcBuildContours(&ctx, *chf, kCellSize * 1.3f, 0, *cset);
+    ok = ok && rcBuildPolyMesh(&ctx, *cset, kVertsPerPoly, *pmesh);
+    if (ok)
+        for (int i = 0; i < pmesh->npolys; ++i) {
+            pmesh->flags[i] = kWalkFlag;
+            pmesh->areas[i] = 0;
+        }
+    rcFreeHeightField(hf);
+    rcFreeCompactHeightfield(chf);
+    rcFreeContourSet(cset);
+    if (!ok) {
+        rcFreePolyMesh(pmesh);
+        Log::Warning("Navigation mesh build: a floor could not be voxelised");
+        return nullptr;
+    }
+    return pmesh;
+}
+
+void NavMeshBuilder::LabelIslands() {
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+    if (!tile || !tile->header) return;
+    const int count = tile->header->polyCount;
+    const dtPolyRef base = mesh_->getPolyRefBase(tile);
+    polyIsland_.assign(static_cast<size_t>(count), -1);
+    std::vector<int> stack;
+    for (int start = 0; start < count; ++start) {
+        if (polyIsland_[static_cast<size_t>(start)] >= 0) continue;
+        const int island = static_cast<int>(islandPolys_.size());
+        islandPolys_.emplace_back();
+        polyIsland_[static_cast<size_t>(start)] = island;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int p = stack.back();
+            stack.pop_back();
+            islandPolys_.back().push_back(base | static_cast<dtPolyRef>(p));
+            const dtPoly& poly = tile->polys[p];
+            for (unsigned int k = poly.firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
+                const int q = static_cast<int>(mesh_->decodePolyIdPoly(tile->links[k].ref));
+                if (q < 0 || q >= count || polyIsland_[static_cast<size_t>(q)] >= 0) continue;
+                polyIsland_[static_cast<size_t>(q)] = island;
+                stack.push_back(q);
+            }
+        }
+    }
+}
+
+int NavMeshBuilder::IslandOf(dtPolyRef ref) const {
+    if (!mesh_ || !ref) return -1;
+    const unsigned int p = mesh_->decodePolyIdPoly(ref);
+    return p < polyIsland_.size() ? polyIsland_[p] : -1;
+}
+
+}  // namespace engine

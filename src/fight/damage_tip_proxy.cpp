@@ -1,0 +1,47 @@
+#include "fight/damage_tip_proxy.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/object_pool.h"
+
+#include <string>
+
+namespace warden {
+
+void DamageTipProxy::Awake() {
+    rect = gameObject().GetComponent<engine::RectTransform>();
+    text = gameObject().GetComponent<engine::Text>();
+}
+
+void DamageTipProxy::OnEnable() { isRecycle = false; }
+
+void DamageTipProxy::OnDisable() { moveTW.Kill(); }
+
+void DamageTipProxy::Show(int damage, engine::Color color) {
+    moveTW.Kill();
+    if (text) {
+        text->color = color;
+        text->setText("-" + std::to_string(damage));
+    }
+    const float x = engine::Random::Range(-100.f, 100.f);
+    const float y = engine::Random::Range(heigh - 50.f, heigh + 50.f);
+    heigh = y;
+    if (!rect) {
+        Recycle();
+        return;
+    }
+    rect->setAnchoredPosition({x, y});
+    moveTW = engine::tween::AnchorPos(*rect, {x, y + addPos}, kDuration);
+    moveTW.SetEase(engine::Ease::Linear).OnComplete([this] { Recycle(); });
+}
+
+void DamageTipProxy::Recycle() {
+    if (isRecycle) return;
+    isRecycle = true;
+    ObjectPool& pool = ObjectPool::Instance();
+    if (!pool.IsFree(&gameObject())) pool.Recycle(&gameObject(), true);
+}
+
+}  // namespace warden

@@ -1,0 +1,123 @@
+#include "prison/room_bathroom_view.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "framework/util.h"
+#include "prison/prisoner_view.h"
+
+#include <algorithm>
+
+namespace warden {
+namespace {
+
+float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
+    engine::Vec3 d = a - b;
+    d.y = 0.f;
+    return d.Length();
+}
+
+}  // namespace
+
+RoomBathroomView::RoomBathroomView(engine::GameObject* itemGO, int kind) : RoomServiceView(itemGO, kind) {
+    if (engine::GameObject* root = Util::GetChildControl(itemGO, "Root/Room/sprinklerRoot")) {
+        engine::Transform& t = root->transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            pointList.push_back(std::make_unique<BathroomPointView>(&t.GetChild(i)->gameObject(), this));
+            freePointList.push_back(pointList.back().get());
+        }
+    }
+    if (engine::GameObject* hide = Util::GetChildControl(itemGO, "Root/Room/HidePoint")) hidePoint = &hide->transform();
+}
+
+void RoomBathroomView::SetData(engine::Vec3 pos, RoomInfo* info) {
+    RoomServiceView::SetData(pos, info);
+    InitRole();
+}
+
+void RoomBathroomView::Update() {
+    if (!Works()) return;
+    curCreateTime += engine::Time::deltaTime();
+    if (curCreateTime >= CreateTime) {
+        curCreateTime = 0.f;
+        InitRole();
+    }
+    for (size_t i = 0; i < pointList.size(); ++i) pointList[i]->Update();
+}
+
+int RoomBathroomView::BusyCount() const {
+    return static_cast<int>(pointList.size()) - static_cast<int>(freePointList.size());
+}
+
+void RoomBathroomView::InitRole() {
+    if (!Works()) return;
+    const int tier = LevelTier(*roomInfo);
+    // The count is worked out again before each creation.
+    for (int i = 0; i < std::min(tier + 2 - BusyCount(), kMaxPerLoop); ++i) CreateOne();
+}
+
+void RoomBathroomView::CreateOne() {
+    BathroomPointView* shower = TakeRandomFree(freePointList, [](BathroomPointView& s) {
+        s.RefreshLevel();
+        return s.IsUnlock;
+    });
+    if (!shower) return;
+    PrisonerView* prisoner = CreatePrisoner(TakeNavIndexDown(navIndex));
+    if (!prisoner) {
+        PutBackFree(freePointList, shower);
+        return;
+    }
+    prisoner->SetNaked();
+    tempPrisonerList.push_back(prisoner);
+    shower->Prepare(prisoner);
+    prisoner->MoveToTarget(PrisonerState::Walk, shower->Spawn->position(),
+                           [this, prisoner, shower] { StartWashing(prisoner, shower); });
+}
+
+void RoomBathroomView::StartWashing(PrisonerView* prisoner, BathroomPointView* shower) {
+    prisoner->SetState(PrisonerState::Bath);
+    const float yaw = engine::Random::Range(0, 2) == 0 ? -90.f : 90.f;
+    prisoner->RotateTo(LocalFacing(*prisoner, engine::Vec3{0.f, yaw, 0.f}), kTurnTime);
+    shower->StartWash();
+}
+
+void RoomBathroomView::MoveToHide(PrisonerView* prisoner, PrisonerState state) {
+    if (!prisoner) return;
+    engine::Vec3 target = hidePoint ? hidePoint->position() : ExitPos();
+    if (state == PrisonerState::Run && exitPoint) {
+        const engine::Vec3 here = prisoner->Trans->position();
+        if (FloorDistance(ExitPos(), here) < FloorDistance(target, here)) target = ExitPos();
+    }
+    StopPrisonerTweens(*prisoner);
+    if (std::find(tempPrisonerList.begin(), tempPrisonerList.end(), prisoner) == tempPrisonerList.end())
+        tempPrisonerList.push_back(prisoner);
+    prisoner->MoveToTarget(state, target, [this, prisoner] { Recycle(prisoner, tempPrisonerList); });
+}
+
+void RoomBathroomView::ReleaseShower(BathroomPointView* shower) {
+    shower->Release();
+    PutBackFree(freePointList, shower);
+}
+
+void RoomBathroomView::RefreshRoomLevel() {
+    RoomServiceView::RefreshRoomLevel();
+    for (auto& shower : pointList) shower->RefreshLevel();
+    InitRole();
+}
+
+void RoomBathroomView::RoomStartFight() {
+    const std::vector<PrisonerView*> owned = tempPrisonerList;
+    for (PrisonerView* prisoner : owned) MoveToHide(prisoner, PrisonerState::Run);
+    for (auto& shower : pointList) ReleaseShower(shower.get());
+    tempPrisonerList.clear();
+}
+
+void RoomBathroomView::ReleaseAll(bool stopTweens) {
+    if (stopTweens) StopTweens(tempPrisonerList);
+    for (auto& shower : pointList) ReleaseShower(shower.get());
+    tempPrisonerList.clear();
+    curCreateTime = 0.f;
+}
+
+}  // namespace warden

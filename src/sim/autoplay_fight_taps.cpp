@@ -1,0 +1,46 @@
+// The bot's taps on attackers during an uprising: a press and a release on the figure's
+// screen position, picked by the scene's colliders like a finger's.
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/ui_input.h"
+#include "fight/enemy_view.h"
+#include "fight/enemy_view_mgr.h"
+#include "sim/autoplay_bot.h"
+#include "uprising/enemy_info.h"
+#include "uprising/enemy_mgr.h"
+
+namespace warden {
+namespace {
+
+// Half the figure's height on the floor, seen by the camera: the middle of the drawn body.
+constexpr float kBodyMiddleY = 1.f;
+
+bool Tappable(const EnemyView& v) {
+    if (!v.IsBound() || !v.ItemGO->activeInHierarchy()) return false;
+    const EnemyState s = v.enemyInfo->State;
+    return s == EnemyState::MoveShow || s == EnemyState::Attack;
+}
+
+}  // namespace
+
+bool AutoplayBot::TapAttacker() {
+    if (!EnemyMgr::HasInstance() || EnemyMgr::Instance().FightState() != EnemyFightState::Attack) return false;
+    if (!EnemyViewMgr::HasInstance()) return false;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    const engine::Vec2 screen = engine::UiInput::Instance().screenSize();
+    for (const EnemyView* v : EnemyViewMgr::Instance().useEnemyViewList) {
+        if (!Tappable(*v)) continue;
+        const engine::Vec3 feet = v->Trans->position();
+        const engine::Vec2 at = cam->WorldToScreen({feet.x, feet.y + kBodyMiddleY, feet.z}, screen);
+        if (at.x < 0.f || at.y < 0.f || at.x >= screen.x || at.y >= screen.y) continue;
+        pointer_.Tap(at);
+        sceneTap_ = true;
+        ++counters_.taps;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace warden
