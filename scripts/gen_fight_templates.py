@@ -124,8 +124,10 @@ def blood(fill_sprite, fill_color, height, guard):
                              components=[image("UI/arrow_left", preserve=True),
                                          {"type": "HintPulse", "scale": 0.15, "offset": [-22, 0], "speed": 1.6}]))
     # Y lifts half a unit per unit on screen: the bar floats just over the head.
-    return node("Blood", position=(0, 2 * (height + 0.18), 0), scale=1,
-                rect={"anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "size": [BAR_W + 100, 400], "pos": [0, 0]},
+    # (A widget's local position is its anchored position, so the rect carries the lift too.)
+    lift = round(2 * (height + 0.18), 4)
+    return node("Blood", position=(0, lift, 0), scale=1,
+                rect={"anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "size": [BAR_W + 100, 400], "pos": [0, lift]},
                 components=[{"type": "Canvas", "mode": "world", "worldScale": BAR_SCALE},
                             {"type": "LookCameraProxy"}],
                 children=children)

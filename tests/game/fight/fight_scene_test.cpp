@@ -15,10 +15,6 @@ namespace {
 
 class FightScene : public testing::FightGame {
 protected:
-    void SetUp() override {
-        FightGame::SetUp();
-        if (!TriggersReport()) GTEST_SKIP() << "the physics world does not report trigger overlaps yet";
-    }
     // Counts the posts of a message while alive.
     struct Recorder {
         SendType type;

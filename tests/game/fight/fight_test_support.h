@@ -61,27 +61,6 @@ protected:
     bool RunUntil(Pred done, double seconds) {
         return host->RunUntil(done, static_cast<std::int64_t>(seconds * 60.0) + 1);
     }
-
-    // Whether the physics world reports trigger overlaps yet (the scene's own fights need it).
-    static bool TriggersReport() {
-        struct Probe : engine::Component, engine::TriggerListener {
-            bool entered = false;
-            void OnTriggerEnter(engine::Collider&) override { entered = true; }
-        };
-        engine::GameObject* a = engine::Scene::Current().CreateObject("probeTrigger");
-        engine::GameObject* b = engine::Scene::Current().CreateObject("probeBody");
-        a->transform().setPosition({500.f, 0.f, 500.f});
-        b->transform().setPosition({500.f, 0.f, 500.f});
-        a->AddComponent<engine::SphereCollider>()->isTrigger = true;
-        Probe* probe = a->AddComponent<Probe>();
-        b->AddComponent<engine::SphereCollider>();
-        engine::PhysicsWorld::Instance().ReportTriggers();
-        const bool entered = probe->entered;
-        engine::Scene::Destroy(a);
-        engine::Scene::Destroy(b);
-        engine::PhysicsWorld::Instance().ReportTriggers();
-        return entered;
-    }
 };
 
 }  // namespace warden::testing

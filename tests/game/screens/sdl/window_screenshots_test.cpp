@@ -188,6 +188,22 @@ TEST_F(WindowScreenshots, EveryWindowDrawsOverTheGame) {
     Frames(20);
     ASSERT_TRUE(host->Capture((dir / "AdOverlay.png").string()));
     Frames(400);
+
+    // An uprising fought in the scene: the attackers at the top guarded room.
+    CloseAll();
+    director.SetFightState(EnemyFightState::None);
+    director.SetEnemyAttackLevel(3);
+    Send::SendMsg(SendType::TryStartFight, 0.0, 0, false);
+    Frames(20);
+    CloseAll();
+    Frames(150);
+    ASSERT_TRUE(host->Capture((dir / "Uprising.png").string()));
+    // Through the unguarded room and on to the next one, where the guard fights them.
+    for (int i = 0; i < 20 && !WindowMgr::Instance().IsOpen("FightWinWindow"); ++i) {
+        if (i == 3) Send::SendMsg(SendType::MoveToFightRoom, Room(4));  // the camera follows them down
+        Frames(30);
+        if (i == 6) ASSERT_TRUE(host->Capture((dir / "Uprising_guard.png").string()));
+    }
 }
 
 }  // namespace
