@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,8 +20,10 @@ namespace fs = std::filesystem;
 class WardenCli : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per test and process: two builds' suites may run at the same time.
         dir = fs::path(::testing::TempDir()) /
-              ("warden-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("warden-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -120,10 +123,11 @@ TEST_F(WardenCli, DamagedSaveIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_NE(Log().find("moved it to"), std::string::npos);
 }
 
-TEST_F(WardenCli, AutoplayHalfHourUnlocksFiveRoomsFinishesTheTutorialAndStartsUprisings) {
-    // The bot plays a fresh save through the widgets for thirty minutes of game time.
+TEST_F(WardenCli, AutoplayHourUnlocksFiveRoomsFinishesTheTutorialAndWinsUprisingsInTheScene) {
+    // The bot plays a fresh save through the widgets for an hour of game time; the uprisings are
+    // fought by the scene's figures, the bot tapping the attackers.
     const fs::path report = dir / "r.json";
-    ASSERT_EQ(Run("--headless --autoplay --seconds 1800 --report '" + report.string() + "' --save '" +
+    ASSERT_EQ(Run("--headless --autoplay --seconds 3600 --report '" + report.string() + "' --save '" +
                   (dir / "ap.db").string() + "'"),
               0)
         << Log();
@@ -133,6 +137,7 @@ TEST_F(WardenCli, AutoplayHalfHourUnlocksFiveRoomsFinishesTheTutorialAndStartsUp
     EXPECT_EQ(r["tutorial"], "None");
     EXPECT_EQ(r["upgrade_step"], "X1");
     EXPECT_GE(r["uprisings"]["started"].get<int>(), 1);
+    EXPECT_GE(r["uprisings"]["won"].get<int>(), 3);
     EXPECT_GE(r["guards_owned"].get<int>(), 1);
     EXPECT_EQ(r["errors"].get<int>(), 0) << Log();
     // The rating asked for at the second room came up on the way (the game test sees it declined).
