@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     boot.store = std::make_unique<engine::MemoryPrefsStore>();
     // No scene is drawn: the fights play through the stand-in.
     boot.sceneFights = false;
+    boot.scenePeople = false;
     warden::GameBoot::Start(std::move(boot));
     host.SendFocus(true);
     host.Step();  // boots through Loading into Main

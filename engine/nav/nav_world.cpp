@@ -573,6 +573,9 @@ NavWorld& NavWorld::Instance() {
 
 void NavWorld::Step(float dt) {
     Impl& w = *impl_;
+    // Nobody to steer (a scene without people): the mesh waits; a query or the first agent
+    // brings it up to date.
+    if (w.agents.empty() && w.obstacles.empty()) return;
     if (!w.dirty && w.signature != w.Signature()) w.dirty = true;
     w.EnsureCurrent();
     if (!w.ready) {
@@ -591,6 +594,7 @@ void NavWorld::Step(float dt) {
 }
 
 bool NavWorld::SamplePosition(Vec3 source, float maxDistance, Vec3* hit) {
+    if (!impl_->dirty && impl_->signature != impl_->Signature()) impl_->dirty = true;
     impl_->EnsureCurrent();
     Vec3 found;
     if (!impl_->Nearest(source, maxDistance, nullptr, &found)) return false;
@@ -599,6 +603,7 @@ bool NavWorld::SamplePosition(Vec3 source, float maxDistance, Vec3* hit) {
 }
 
 bool NavWorld::HasMesh() {
+    if (!impl_->dirty && impl_->signature != impl_->Signature()) impl_->dirty = true;
     impl_->EnsureCurrent();
     return impl_->ready;
 }

@@ -21,6 +21,7 @@
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
 #include "screens/ad_overlay_view.h"
+#include "scene/room_kind_views.h"
 #include "scene/scene_components.h"
 #include "screens/screen_components.h"
 
@@ -56,6 +57,7 @@ void GameBoot::Start(GameBootOptions options) {
     AdOverlayView::EnsureCreated();
     RunStats::Instance().Init();
     Launch::sceneFights = options.sceneFights;
+    g_roomsWithPeople = options.scenePeople;
     Launch::Instance();
 }
 

@@ -19,6 +19,8 @@ struct GameBootOptions {
     // Fights play in the scene through the guard and attacker figures; false (the balance
     // simulator) plays them through the stand-in, which needs no scene.
     bool sceneFights = true;
+    // Rooms run their prisoners and staff; false (the balance simulator) shows plain rooms.
+    bool scenePeople = true;
 };
 
 class GameBoot {

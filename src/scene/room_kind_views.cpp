@@ -3,6 +3,7 @@
 namespace warden {
 
 std::unique_ptr<RoomView> MakeRoomView(int kind, engine::GameObject* itemGO) {
+    if (!g_roomsWithPeople) return kind >= 1 && kind <= 10 ? std::make_unique<RoomView>(itemGO, kind) : nullptr;
     switch (kind) {
         case 1: return std::make_unique<RoomHallView>(itemGO, kind);
         case 2: return std::make_unique<RoomCellView>(itemGO, kind);

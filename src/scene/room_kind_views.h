@@ -21,4 +21,8 @@ namespace warden {
 // outside 1..10.
 std::unique_ptr<RoomView> MakeRoomView(int kind, engine::GameObject* itemGO);
 
+// Whether the rooms run their prisoners and staff. The balance simulator switches them off:
+// its rooms are then plain views (panel and guard button), which keeps a day of play fast.
+inline bool g_roomsWithPeople = true;
+
 }  // namespace warden

@@ -54,10 +54,11 @@ TEST_F(NavWorldTest, BlockersCutHolesGrownByTheAgentRadius) {
 
 TEST_F(NavWorldTest, RebuildsWhenSurfacesAreAddedMovedOrDisabledAndOnlyThen) {
     Floor({0.f, 0.f, 0.f}, 3.f, 7.f);
-    world().Step(kDt);
+    EXPECT_TRUE(world().HasMesh());
     EXPECT_EQ(world().RebuildCount(), 1);
     world().Step(kDt);
     world().Step(kDt);
+    EXPECT_TRUE(world().HasMesh());
     EXPECT_EQ(world().RebuildCount(), 1);
 
     Vec3 hit;
@@ -66,15 +67,23 @@ TEST_F(NavWorldTest, RebuildsWhenSurfacesAreAddedMovedOrDisabledAndOnlyThen) {
     EXPECT_TRUE(world().SamplePosition({-5.6f, 0.f, 0.f}, 0.5f, &hit));  // a query sees the new floor at once
     EXPECT_EQ(world().RebuildCount(), 2);
 
+    // With nobody to steer a step leaves the mesh alone; the next query sees the move.
     second->transform().setPosition({-11.2f, 0.f, 0.f});
     world().Step(kDt);
-    EXPECT_EQ(world().RebuildCount(), 3);
+    EXPECT_EQ(world().RebuildCount(), 2);
     EXPECT_FALSE(world().SamplePosition({-5.6f, 0.f, 0.f}, 0.5f, &hit));
+    EXPECT_EQ(world().RebuildCount(), 3);
     EXPECT_TRUE(world().SamplePosition({-11.2f, 0.f, 0.f}, 0.5f, &hit));
 
+    // With an agent on the mesh every step keeps it current.
+    Agent({0.f, 0.f, 0.f});
+    world().Step(kDt);
     second->gameObject().SetActive(false);
     world().Step(kDt);
+    const int rebuilt = world().RebuildCount();
+    EXPECT_GT(rebuilt, 3);
     EXPECT_FALSE(world().SamplePosition({-11.2f, 0.f, 0.f}, 0.5f, &hit));
+    EXPECT_EQ(world().RebuildCount(), rebuilt);
 }
 
 TEST_F(NavWorldTest, NoSurfaceMeansNoMeshAndAgentsStayPut) {
