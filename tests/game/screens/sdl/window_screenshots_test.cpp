@@ -202,7 +202,9 @@ TEST_F(WindowScreenshots, EveryWindowDrawsOverTheGame) {
     for (int i = 0; i < 20 && !WindowMgr::Instance().IsOpen("FightWinWindow"); ++i) {
         if (i == 3) Send::SendMsg(SendType::MoveToFightRoom, Room(4));  // the camera follows them down
         Frames(30);
-        if (i == 6) ASSERT_TRUE(host->Capture((dir / "Uprising_guard.png").string()));
+        if (i == 6) {
+            ASSERT_TRUE(host->Capture((dir / "Uprising_guard.png").string()));
+        }
     }
 }
 
