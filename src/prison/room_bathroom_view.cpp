@@ -1,6 +1,5 @@
 #include "prison/room_bathroom_view.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -20,41 +19,9 @@ float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
 
 }  // namespace
 
-RoomBathroomView::RoomBathroomView(engine::GameObject* itemGO, int kind) : RoomServiceView(itemGO, kind) {
-    if (engine::GameObject* root = Util::GetChildControl(itemGO, "Root/Room/sprinklerRoot")) {
-        engine::Transform& t = root->transform();
-        for (int i = 0; i < t.childCount(); ++i) {
-            pointList.push_back(std::make_unique<BathroomPointView>(&t.GetChild(i)->gameObject(), this));
-            freePointList.push_back(pointList.back().get());
-        }
-    }
+RoomBathroomView::RoomBathroomView(engine::GameObject* itemGO, int kind) : RoomFillView(itemGO, kind, kMaxPerLoop) {
+    CollectPoints(itemGO, "Root/Room/sprinklerRoot", this, pointList, freePointList);
     if (engine::GameObject* hide = Util::GetChildControl(itemGO, "Root/Room/HidePoint")) hidePoint = &hide->transform();
-}
-
-void RoomBathroomView::SetData(engine::Vec3 pos, RoomInfo* info) {
-    RoomServiceView::SetData(pos, info);
-    InitRole();
-}
-
-void RoomBathroomView::Update() {
-    if (!Works()) return;
-    curCreateTime += engine::Time::deltaTime();
-    if (curCreateTime >= CreateTime) {
-        curCreateTime = 0.f;
-        InitRole();
-    }
-    for (size_t i = 0; i < pointList.size(); ++i) pointList[i]->Update();
-}
-
-int RoomBathroomView::BusyCount() const {
-    return static_cast<int>(pointList.size()) - static_cast<int>(freePointList.size());
-}
-
-void RoomBathroomView::InitRole() {
-    if (!Works()) return;
-    const int tier = LevelTier(*roomInfo);
-    // The count is worked out again before each creation.
-    for (int i = 0; i < std::min(tier + 2 - BusyCount(), kMaxPerLoop); ++i) CreateOne();
 }
 
 void RoomBathroomView::CreateOne() {

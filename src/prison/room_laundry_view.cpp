@@ -1,6 +1,5 @@
 #include "prison/room_laundry_view.h"
 
-#include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
@@ -11,47 +10,9 @@
 
 namespace warden {
 
-RoomlaundryView::RoomlaundryView(engine::GameObject* itemGO, int kind) : RoomServiceView(itemGO, kind) {
-    if (engine::GameObject* machines = Util::GetChildControl(itemGO, "Root/Room/WashPoints")) {
-        engine::Transform& t = machines->transform();
-        for (int i = 0; i < t.childCount(); ++i) {
-            pointList.push_back(std::make_unique<RoomlaundryPointView>(&t.GetChild(i)->gameObject(), this));
-            freePointList.push_back(pointList.back().get());
-        }
-    }
-    if (engine::GameObject* seats = Util::GetChildControl(itemGO, "Root/Room/sitPoints")) {
-        engine::Transform& t = seats->transform();
-        for (int i = 0; i < t.childCount(); ++i) {
-            sitPointList.push_back(std::make_unique<LaundrySitPoint>(&t.GetChild(i)->gameObject(), this));
-            freeSitPointList.push_back(sitPointList.back().get());
-        }
-    }
-}
-
-void RoomlaundryView::SetData(engine::Vec3 pos, RoomInfo* info) {
-    RoomServiceView::SetData(pos, info);
-    InitRole();
-}
-
-void RoomlaundryView::Update() {
-    if (!Works()) return;
-    curCreateTime += engine::Time::deltaTime();
-    if (curCreateTime >= CreateTime) {
-        curCreateTime = 0.f;
-        InitRole();
-    }
-    for (size_t i = 0; i < pointList.size(); ++i) pointList[i]->Update();
-}
-
-int RoomlaundryView::BusyCount() const {
-    return static_cast<int>(pointList.size()) - static_cast<int>(freePointList.size());
-}
-
-void RoomlaundryView::InitRole() {
-    if (!Works()) return;
-    const int tier = LevelTier(*roomInfo);
-    // The count is worked out again before each creation.
-    for (int i = 0; i < std::min(tier + 2 - BusyCount(), kMaxPerLoop); ++i) CreateOne();
+RoomlaundryView::RoomlaundryView(engine::GameObject* itemGO, int kind) : RoomFillView(itemGO, kind, kMaxPerLoop) {
+    CollectPoints(itemGO, "Root/Room/WashPoints", this, pointList, freePointList);
+    CollectPoints(itemGO, "Root/Room/sitPoints", this, sitPointList, freeSitPointList);
 }
 
 void RoomlaundryView::CreateOne() {
