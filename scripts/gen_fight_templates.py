@@ -14,6 +14,10 @@ faces.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_nodes import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PREFAB = os.path.join(ROOT, "assets", "Prefab")
@@ -29,23 +33,6 @@ ZONE_RADIUS = 0.9
 # Hit-point bar canvas: world units per canvas unit, and its size in canvas units.
 BAR_SCALE = 0.002
 BAR_W, BAR_H = 300, 44
-
-
-def node(name, children=None, components=None, position=None, active=None, rect=None, scale=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if position is not None:
-        n["position"] = [round(v, 4) for v in position]
-    if scale is not None:
-        n["scale"] = scale
-    if rect is not None:
-        n["rect"] = rect
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def sprite(name, size, pivot=(0.5, 0.0), order=1, color=None, posed=True):

@@ -12,6 +12,10 @@ figure kind has its own function; main() writes them all.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_nodes import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PREFAB = os.path.join(ROOT, "assets", "Prefab")
@@ -32,19 +36,6 @@ BODY_SIZE = [0.62, 1.0]
 def sprite(name, size, pivot=(0.5, 0.5), order=0):
     return {"type": "SpriteRenderer", "sprite": "Figures/" + name, "size": list(size), "pivot": list(pivot),
             "sortingOrder": order}
-
-
-def node(name, components=None, children=None, position=None, active=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if position is not None:
-        n["position"] = position
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def animator(states, default="Idle"):

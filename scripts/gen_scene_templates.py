@@ -25,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scene_fight_parts  # noqa: E402
+from template_nodes import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ART = os.path.join(ROOT, "assets", "art", "Rooms")
@@ -76,25 +77,6 @@ def wall_color(kind):
 
 
 # ---- node helpers -----------------------------------------------------------------------
-
-def node(name, children=None, components=None, position=None, active=None, rect=None, scale=None, yaw=None):
-    n = {"name": name}
-    if active is not None:
-        n["active"] = active
-    if position is not None:
-        n["position"] = [round(v, 4) for v in position]
-    if yaw is not None:
-        n["rotation"] = [0, yaw, 0]  # Euler degrees; yaw 0 faces +Z, 90 faces +X (the back)
-    if scale is not None:
-        n["scale"] = scale
-    if rect is not None:
-        n["rect"] = rect
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
 
 def shape(color, size, pivot=(0.5, 0.0), order=0, radius=0.0, kind="rect"):
     c = {"type": "ShapeRenderer", "shape": kind, "color": color, "size": [round(size[0], 4), round(size[1], 4)],
