@@ -90,9 +90,12 @@ private:
     float remaining_ = 0.f;
     bool approaching_ = false;    // the destination is in sight: walking straight at it
     bool crowdHalted_ = false;    // the crowd holds the agent still (halted)
+    Vec3 progressAt_{};           // where the agent last made headway along its walk
+    float stuckSeconds_ = 0.f;    // walking without headway since then
 };
 
-// Stands still and makes agents steer around it.
+// Stands still and makes agents steer around it. It never seals a way: an agent that makes no
+// headway beside it walks through while it yields for a moment.
 class NavObstacle : public Component {
 public:
     float radius = 0.25f;
@@ -108,6 +111,7 @@ private:
     int crowdIndex_ = -1;
     Vec3 placedAt_{};
     bool suppressed_ = false;  // an agent of the same object is enabled: that one counts
+    float yieldSeconds_ = 0.f; // out of the crowd for this long, letting a stuck agent through
 };
 
 void RegisterNavComponents();

@@ -36,6 +36,14 @@ constexpr float kTeleportEpsilon = 1e-3f;
 constexpr int kMaxPath = 255;  // the crowd's corridor holds 256 polygons
 constexpr int kQueryNodes = 2048;
 constexpr float kTurnSpeed = 0.05f;  // slower than this an agent keeps its heading
+// An agent that walks without getting this far for kStuckSeconds is held up by the obstacles
+// around it (bodies in a doorway, a crowd standing still): the ones within kYieldReach of its
+// edge step out of the crowd for kYieldSeconds so it passes.
+constexpr float kHeadway = 0.25f;
+constexpr float kStuckSeconds = 0.75f;
+constexpr float kYieldReach = 0.4f;
+constexpr float kYieldSeconds = 2.f;
+constexpr float kYieldRetry = 0.25f;  // someone still stands on it: wait a little longer
 
 float Flat(const float* a, const float* b) {
     const float dx = a[0] - b[0], dz = a[2] - b[2];
@@ -143,8 +151,11 @@ struct NavWorld::Impl {
     void Finish(NavAgent* a, float dt);
     void PlaceObstacle(NavObstacle* o);
     void UnplaceObstacle(NavObstacle* o);
-    void RefreshObstacles();
+    void RefreshObstacles(float dt);
     void PinObstacles();
+    void TrackHeadway(NavAgent* a, const dtCrowdAgent* ag, float dt);
+    void YieldObstaclesAround(const float* pos, float radius);
+    bool AgentOverlaps(const NavObstacle& o) const;
     void SetSuppressed(const GameObject& owner, bool suppressed);
 };
 
@@ -209,7 +220,7 @@ void NavWorld::Impl::PlaceAll() {
     for (NavAgent* a : agents) a->crowdIndex_ = -1, a->onMesh_ = false;
     for (NavObstacle* o : obstacles) o->crowdIndex_ = -1;
     for (NavObstacle* o : obstacles)
-        if (!o->suppressed_) PlaceObstacle(o);
+        if (!o->suppressed_ && o->yieldSeconds_ <= 0.f) PlaceObstacle(o);
     for (NavAgent* a : agents) {
         const bool halted = a->crowdHalted_;
         if (!Place(a) || !a->hasPath_ || a->pathPending_) continue;
@@ -498,6 +509,7 @@ void NavWorld::Impl::Finish(NavAgent* a, float dt) {
         }
     }
     const bool moving = a->hasPath_ && !a->stopped_;
+    TrackHeadway(a, ag, moving ? dt : 0.f);
     a->velocity_ = moving ? FromDt(ag->vel) : Vec3{};
     Transform& t = a->transform();
     const Vec3 at = FromDt(ag->npos);
@@ -530,9 +542,18 @@ void NavWorld::Impl::UnplaceObstacle(NavObstacle* o) {
     o->crowdIndex_ = -1;
 }
 
-void NavWorld::Impl::RefreshObstacles() {
+void NavWorld::Impl::RefreshObstacles(float dt) {
     for (NavObstacle* o : obstacles) {
         if (o->suppressed_) continue;
+        if (o->yieldSeconds_ > 0.f) {
+            o->yieldSeconds_ -= dt;
+            if (o->yieldSeconds_ > 0.f) continue;
+            o->yieldSeconds_ = 0.f;
+            if (AgentOverlaps(*o)) {  // back only once nobody stands in it
+                o->yieldSeconds_ = kYieldRetry;
+                continue;
+            }
+        }
         if (o->crowdIndex_ < 0) {
             PlaceObstacle(o);
         } else if (Flat(o->transform().position(), o->placedAt_) > kTeleportEpsilon) {
@@ -540,6 +561,37 @@ void NavWorld::Impl::RefreshObstacles() {
             PlaceObstacle(o);
         }
     }
+}
+
+// Headway of a walking agent; held up too long, the obstacles around it let it through.
+void NavWorld::Impl::TrackHeadway(NavAgent* a, const dtCrowdAgent* ag, float dt) {
+    if (dt <= 0.f || Flat(ag->npos, &a->progressAt_.x) > kHeadway) {
+        a->progressAt_ = FromDt(ag->npos);
+        a->stuckSeconds_ = 0.f;
+        return;
+    }
+    a->stuckSeconds_ += dt;
+    if (a->stuckSeconds_ < kStuckSeconds) return;
+    a->stuckSeconds_ = 0.f;
+    YieldObstaclesAround(ag->npos, ag->params.radius);
+}
+
+void NavWorld::Impl::YieldObstaclesAround(const float* pos, float radius) {
+    for (NavObstacle* o : obstacles) {
+        if (o->crowdIndex_ < 0 || o->suppressed_) continue;
+        if (Flat(pos, &o->placedAt_.x) > radius + o->radius + kYieldReach) continue;
+        UnplaceObstacle(o);
+        o->yieldSeconds_ = kYieldSeconds;
+    }
+}
+
+bool NavWorld::Impl::AgentOverlaps(const NavObstacle& o) const {
+    const Vec3 at = o.transform().position();
+    for (const NavAgent* a : agents) {
+        if (a->crowdIndex_ < 0) continue;
+        if (Flat(a->transform().position(), at) < a->radius + o.radius) return true;
+    }
+    return false;
 }
 
 // Obstacles take part in the crowd's collision pass like anyone; undo what it did to them.
@@ -586,7 +638,7 @@ void NavWorld::Step(float dt) {
         }
         return;
     }
-    w.RefreshObstacles();
+    w.RefreshObstacles(std::max(dt, 0.f));
     for (size_t i = 0; i < w.agents.size(); ++i) w.Prepare(w.agents[i]);
     if (dt > 0.f) w.crowd->update(dt, nullptr);
     w.PinObstacles();
@@ -613,7 +665,7 @@ void NavWorld::MarkDirty() { impl_->dirty = true; }
 void NavWorld::Reset() {
     Impl& w = *impl_;
     for (NavAgent* a : w.agents) a->crowdIndex_ = -1, a->onMesh_ = false;
-    for (NavObstacle* o : w.obstacles) o->crowdIndex_ = -1, o->suppressed_ = false;
+    for (NavObstacle* o : w.obstacles) o->crowdIndex_ = -1, o->suppressed_ = false, o->yieldSeconds_ = 0.f;
     w.agents.clear();
     w.obstacles.clear();
     w.surfaces.clear();
@@ -654,6 +706,7 @@ void NavWorld::AddObstacle(NavObstacle* obstacle) {
     if (std::find(w.obstacles.begin(), w.obstacles.end(), obstacle) != w.obstacles.end()) return;
     w.obstacles.push_back(obstacle);
     obstacle->crowdIndex_ = -1;
+    obstacle->yieldSeconds_ = 0.f;
     obstacle->suppressed_ = std::any_of(w.agents.begin(), w.agents.end(),
                                         [obstacle](const NavAgent* a) { return &a->gameObject() == &obstacle->gameObject(); });
     if (w.ready && !w.dirty && !obstacle->suppressed_) w.PlaceObstacle(obstacle);
