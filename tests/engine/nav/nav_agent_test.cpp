@@ -120,6 +120,24 @@ TEST_F(NavAgentTest, WalksAroundAnObstacleThatStaysPut) {
     EXPECT_EQ(o->transform().position(), (Vec3{0.f, 0.f, 0.f}));
 }
 
+TEST_F(NavAgentTest, ObstaclesAcrossACorridorLetAHeldUpAgentThroughAndThenStandAgain) {
+    // A corridor 0.9 wide, closed by two obstacles side by side: nobody can walk round them.
+    Floor({-4.f, 0.f, 0.f}, 0.9f, 8.f, "corridor");  // X -4.45..-3.55
+    engine::NavObstacle* left = Obstacle({-4.2f, 0.f, 0.f});
+    engine::NavObstacle* right = Obstacle({-3.8f, 0.f, 0.f});
+    engine::NavAgent* a = Agent({-4.f, 0.f, -3.f});
+    ASSERT_TRUE(a->SetDestination({-4.f, 0.f, 3.f}));
+    EXPECT_TRUE(RunUntil(8.f, [a] { return Arrived(a); }));
+    EXPECT_LT(Flat(Pos(a), {-4.f, 0.f, 3.f}), 0.05f);
+    // Once the agent is past, the obstacles stand in its way again: a walk back steers round
+    // them as far as it can and is let through again rather than kept out.
+    Run(3.f);
+    EXPECT_EQ(left->transform().position(), (Vec3{-4.2f, 0.f, 0.f}));
+    EXPECT_EQ(right->transform().position(), (Vec3{-3.8f, 0.f, 0.f}));
+    ASSERT_TRUE(a->SetDestination({-4.f, 0.f, -3.f}));
+    EXPECT_TRUE(RunUntil(8.f, [a] { return Arrived(a); }));
+}
+
 TEST_F(NavAgentTest, HaltingKeepsTheAgentInPlaceAndReleasingContinues) {
     engine::NavAgent* a = Agent({0.f, 0.f, -3.f});
     ASSERT_TRUE(a->SetDestination({0.f, 0.f, 3.f}));
