@@ -35,6 +35,7 @@ struct Args {
     double adSeconds = 3.0;
     std::string report;
     bool autoplay = false;
+    double autoplayTaps = 3.0;
 };
 
 void FinishRun(const Args& args) {
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--report", args.report, "Write a JSON summary of the run when it ends");
     app.add_flag("--autoplay", args.autoplay, "Let a bot play through the buttons (headless or in the window)");
+    app.add_option("--autoplay-taps", args.autoplayTaps,
+                   "Taps per second the bot makes on attackers during an uprising (0: none; default 3)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (args.seed) engine::Random::Seed(*args.seed);
@@ -117,7 +121,11 @@ int main(int argc, char** argv) {
     warden::GameBootOptions boot;
     boot.store = engine::SqlitePrefsStore::Open(savePath);
     warden::GameBoot::Start(std::move(boot));
-    if (args.autoplay) warden::AutoplayBot::Create();
+    if (args.autoplay) {
+        warden::AutoplayBot::Options bot;
+        bot.tapsPerSecond = static_cast<float>(args.autoplayTaps);
+        warden::AutoplayBot::Create(bot);
+    }
 
     const int rc = args.headless ? RunHeadless(args) : RunDesktop(args);
     warden::GameBoot::Shutdown();

@@ -12,6 +12,7 @@
 #include "uprising/enemy_mgr.h"
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <string_view>
 
@@ -58,6 +59,14 @@ nlohmann::json RunReport::Build() {
                                {"won", s.uprisingsWon},
                                {"lost", s.uprisingsLost},
                                {"level", EnemyMgr::HasInstance() ? EnemyMgr::Instance().EnemyAttackLevel() : 1}};
+        nlohmann::json results = nlohmann::json::array();
+        for (const RunStats::UprisingResult& r : s.uprisingResults)
+            results.push_back({{"level", r.level},
+                               {"world", r.world},
+                               {"room", r.room},
+                               {"result", r.won ? "won" : "lost"},
+                               {"seconds", std::round(r.seconds * 100.0) / 100.0}});
+        report["uprisings"]["results"] = std::move(results);
     }
     if (SoldierMgr::HasInstance())
         report["guards_owned"] = static_cast<int>(SoldierMgr::Instance().SoldierUseInfoList().size());

@@ -70,6 +70,7 @@ AutoplayBot* AutoplayBot::Create(Options options) {
 
 void AutoplayBot::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
+    StepFightTaps(dt);
     if (pointer_.busy()) {
         pointer_.Step();
         if (!pointer_.busy()) {
@@ -82,6 +83,7 @@ void AutoplayBot::Update() {
         untilSettled_ -= dt;
         return;
     }
+    if (TapDue() && TapAttacker()) return;
     untilDecide_ -= dt;
     if (untilDecide_ > 0.f) return;
     untilDecide_ = options_.decideSeconds;
@@ -136,7 +138,7 @@ void AutoplayBot::Decide() {
 
     engine::GameObject* main = OpenWindowObject("MainWindow");
     if (!main) return;
-    if (FollowStepButton(main) || TakeFlyingBonus(main) || TapAttacker() || HandleUprising(main) || PostIdleGuards() ||
+    if (FollowStepButton(main) || TakeFlyingBonus(main) || AttackerOnScreen() || HandleUprising(main) || PostIdleGuards() ||
         VisitGuardRoster(main) || HandleBarriers() || FollowTutorialHint())
         return;
     BuyBest(main);

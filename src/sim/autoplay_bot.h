@@ -32,9 +32,11 @@ public:
         // Watch rewarded advertisements (the flying bonus, barrier skips, doubled fight
         // prizes, chest sets).
         bool watchAds = true;
-        // Taps on attackers per second that the uprising rule may count on (the bot taps an
-        // attacker at every look during an uprising, through the scene's pointer picking).
-        float tapsPerSecond = 0.f;
+        // Taps on attackers per second during an uprising, through the scene's pointer
+        // picking (0: none); the rule that accepts an uprising counts on them. The first tap
+        // comes a reaction time after the attackers appear.
+        float tapsPerSecond = 3.f;
+        float tapReactionSeconds = 0.6f;
         // Game seconds between two advertisements for a chest set.
         float chestEverySeconds = 240.f;
         // Upgrade taps on one panel per look.
@@ -92,8 +94,12 @@ private:
     bool FollowStepButton(engine::GameObject* main);
     bool TakeFlyingBonus(engine::GameObject* main);
     bool HandleUprising(engine::GameObject* main);
-    // During an uprising: a tap on an attacker on the screen (autoplay_fight_taps.cpp).
+    // During an uprising (autoplay_fight_taps.cpp): the tap rhythm, a tap on an attacker on
+    // the screen, and whether one is there to be tapped (the bot then leaves its purchases).
+    void StepFightTaps(float dt);
+    bool TapDue() const;
     bool TapAttacker();
+    bool AttackerOnScreen() const;
     bool PostIdleGuards();
     bool VisitGuardRoster(engine::GameObject* main);
     bool HandleBarriers();
@@ -119,6 +125,9 @@ private:
     float untilSettled_ = 0.f;
     // The gesture under way is a tap on the scene: no camera drag to settle after it.
     bool sceneTap_ = false;
+    // The uprising under way and the time until the next tap on an attacker.
+    bool inFight_ = false;
+    float untilFightTap_ = 0.f;
 
     // The camera drag toward a panel button (compared, never followed): how far the button
     // moved per pixel of the last drag, measured, and where it was before it.
