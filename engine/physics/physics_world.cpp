@@ -50,6 +50,7 @@ struct PhysicsWorld::Impl {
     std::vector<Vec3> boundsMin, boundsMax;
     std::vector<Pair> left, enteredNow;  // scratch of one report, kept for their capacity
     Collider* pressed = nullptr;
+    Vec2 pressedAt{};
     std::weak_ptr<const void> pressedLife;
 
     Pair* Find(Collider* trigger, Collider* other) {
@@ -134,13 +135,26 @@ void PhysicsWorld::ReportTriggers() {
     entered.clear();
 }
 
+namespace {
+
+// How far a finger may wander between press and release and still tap what it pressed.
+constexpr float kTapSlopPx = 12.f;
+// Every world point that shows at a pixel: the camera lifts Y by half a unit per unit, so the
+// line runs back down X as it rises.
+constexpr Vec3 kSightLine{-0.5f, 1.f, 0.f};
+
+}  // namespace
+
+bool PhysicsWorld::UnderPointer(const Collider& c, Vec2 px, Vec2 screenPx) const {
+    const Camera* cam = Camera::main();
+    return cam && LineHits(ShapeOf(c), cam->ScreenToWorld(px, screenPx, 0.f), kSightLine);
+}
+
 Collider* PhysicsWorld::Pick(Vec2 px, Vec2 screenPx) const {
     const Camera* cam = Camera::main();
     if (!cam) return nullptr;
-    // Every world point that shows at this pixel: the camera lifts Y by half a unit per unit,
-    // so the line runs back down X as it rises.
     const Vec3 p = cam->ScreenToWorld(px, screenPx, 0.f);
-    const Vec3 d{-0.5f, 1.f, 0.f};
+    const Vec3 d = kSightLine;
     Collider* best = nullptr;
     Vec3 bestAt{};
     for (Collider* c : impl_->colliders) {
@@ -157,6 +171,7 @@ Collider* PhysicsWorld::Pick(Vec2 px, Vec2 screenPx) const {
 
 void PhysicsWorld::PointerDown(Vec2 px, Vec2 screenPx) {
     impl_->pressed = Pick(px, screenPx);
+    impl_->pressedAt = px;
     impl_->pressedLife = impl_->pressed ? impl_->pressed->lifeToken() : std::weak_ptr<const void>{};
 }
 
@@ -165,7 +180,9 @@ void PhysicsWorld::PointerUp(Vec2 px, Vec2 screenPx) {
     const bool alive = pressed && Live(impl_->pressedLife);
     impl_->pressed = nullptr;
     impl_->pressedLife.reset();
-    if (!alive || Pick(px, screenPx) != pressed) return;
+    if (!alive || !pressed->isActiveAndEnabled()) return;
+    const bool stayed = (px - impl_->pressedAt).Length() <= kTapSlopPx;
+    if (!stayed && !UnderPointer(*pressed, px, screenPx)) return;
     ForEachListener<ColliderTapListener>(pressed->gameObject(), [](ColliderTapListener& l) { l.OnColliderTap(); });
 }
 

@@ -21,8 +21,12 @@ public:
     // the main camera: the one nearest the viewer (lowest world X, then highest Y), or none.
     // Triggers are not picked.
     Collider* Pick(Vec2 px, Vec2 screenPx) const;
-    // The pointer went down / up over the scene (the interface did not take it). A release
-    // over the collider picked at the press makes a tap on it.
+    // Whether `c` shows at the pixel, whatever stands in front of it.
+    bool UnderPointer(const Collider& c, Vec2 px, Vec2 screenPx) const;
+    // The pointer went down / up over the scene (the interface did not take it). The press
+    // picks the collider; the release makes a tap on it when it is still over that collider
+    // (whoever stands in front of it now) or where the finger went down (the figure walked on
+    // under a finger that stayed put).
     void PointerDown(Vec2 px, Vec2 screenPx);
     void PointerUp(Vec2 px, Vec2 screenPx);
     // The press became a drag: its release makes no tap.

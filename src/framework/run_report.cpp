@@ -65,6 +65,7 @@ nlohmann::json RunReport::Build() {
                                {"world", r.world},
                                {"room", r.room},
                                {"result", r.won ? "won" : "lost"},
+                               {"started_at", std::round(r.startedAt * 100.0) / 100.0},
                                {"seconds", std::round(r.seconds * 100.0) / 100.0}});
         report["uprisings"]["results"] = std::move(results);
     }

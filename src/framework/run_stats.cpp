@@ -30,7 +30,7 @@ void RunStats::OnInitEnemyView(MsgArgs) {
     roomKnown_ = false;
     current_ = {};
     current_.level = EnemyMgr::HasInstance() ? EnemyMgr::Instance().EnemyAttackLevel() : 0;
-    startedAt_ = engine::Time::time();
+    current_.startedAt = engine::Time::time();
 }
 
 // The first room of the uprising (later posts follow the fight down the stack).
@@ -57,7 +57,7 @@ void RunStats::Settle(bool won) {
     if (!running_) return;
     running_ = false;
     current_.won = won;
-    current_.seconds = engine::Time::time() - startedAt_;
+    current_.seconds = engine::Time::time() - current_.startedAt;
     uprisingResults.push_back(current_);
 }
 

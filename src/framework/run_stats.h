@@ -11,12 +11,14 @@ namespace warden {
 class RunStats : public Singleton<RunStats> {
 public:
     // One settled uprising: its level, the world and place in the stack of the room attacked
-    // first, whether the player won, and the game seconds from its start to its settlement.
+    // first, whether the player won, the game time it started at and the game seconds from its
+    // start to its settlement.
     struct UprisingResult {
         int level = 0;
         int world = 0;
         int room = 0;
         bool won = false;
+        double startedAt = 0.0;
         double seconds = 0.0;
     };
 
@@ -39,7 +41,6 @@ private:
     bool running_ = false;
     bool roomKnown_ = false;
     UprisingResult current_;
-    double startedAt_ = 0.0;
 };
 
 }  // namespace warden

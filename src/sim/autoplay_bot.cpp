@@ -83,7 +83,7 @@ void AutoplayBot::Update() {
         untilSettled_ -= dt;
         return;
     }
-    if (TapDue() && TapAttacker()) return;
+    if (TapDue() && !Busy() && TapAttacker()) return;
     untilDecide_ -= dt;
     if (untilDecide_ > 0.f) return;
     untilDecide_ = options_.decideSeconds;
