@@ -47,6 +47,13 @@ TEST_F(FightScene, LevelOneUprisingWonByTheGuardWhoThenWalksBackToItsPost) {
     ASSERT_TRUE(RunUntil([] { return WindowMgr::Instance().IsOpen("FightWinWindow"); }, 60.0));
     for (EnemyInfo* e : attackers) EXPECT_EQ(e->State == EnemyState::Death || e->State == EnemyState::None, true);
     EXPECT_EQ(Director().EnemyAttackLevel(), 2);
+    ASSERT_FALSE(RunStats::Instance().uprisingResults.empty());
+    const RunStats::UprisingResult& result = RunStats::Instance().uprisingResults.back();
+    EXPECT_EQ(result.level, 1);
+    EXPECT_EQ(result.world, 1);
+    EXPECT_EQ(result.room, 3);
+    EXPECT_TRUE(result.won);
+    EXPECT_GT(result.seconds, 0.5);
     EXPECT_EQ(Room(3)->State(), ROOM_STATE::NORMAL);
     EXPECT_EQ(guard->fightState, FightState::Idle);
     ASSERT_TRUE(RunUntil([&] { return guard->IsMoveBack; }, 10.0));
@@ -72,6 +79,9 @@ TEST_F(FightScene, UprisingWithoutAGuardVisitsEveryLowerRoomAndSettlesTheDefeatO
     EXPECT_EQ(escapes.count, 1);
     EXPECT_EQ(settled.count, 1);
     EXPECT_EQ(RunStats::Instance().uprisingsLost, lostBefore + 1);
+    ASSERT_FALSE(RunStats::Instance().uprisingResults.empty());
+    EXPECT_EQ(RunStats::Instance().uprisingResults.back().room, 3);  // where it began
+    EXPECT_FALSE(RunStats::Instance().uprisingResults.back().won);
     EXPECT_EQ(Director().EnemyAttackLevel(), 1);
     EXPECT_EQ(Director().FightState(), EnemyFightState::None);
     EXPECT_TRUE(Attackers().empty());
