@@ -298,6 +298,10 @@ void RoomInfo::ResetFight() {
     Send::SendMsg(SendType::RoomCompleteFight, this);
 }
 
+void RoomInfo::DropFight() {
+    if (m_state == ROOM_STATE::FIGHT || m_state == ROOM_STATE::FAIL) m_state = ROOM_STATE::NORMAL;
+}
+
 // ---- saving ----------------------------------------------------------------------------
 
 void RoomInfo::SaveData() {

@@ -88,6 +88,9 @@ public:
     void Defensed();
     void BeOccupied();
     void ResetFight();
+    // Back to NORMAL from FIGHT or FAIL without a message: the uprising was broken off by a
+    // change of world and this room's view is going away with its world.
+    void DropFight();
 
     void SaveData();
     void RefreshData() {}

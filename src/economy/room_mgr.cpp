@@ -196,4 +196,10 @@ void RoomMgr::ResetRoom() {
     for (RoomInfo* room : *currentRoomInfoList_) room->ResetFight();
 }
 
+void RoomMgr::DropFights(int worldID) {
+    const auto it = roomInfoDic.find(worldID);
+    if (it == roomInfoDic.end()) return;
+    for (RoomInfo* room : it->second) room->DropFight();
+}
+
 }  // namespace warden

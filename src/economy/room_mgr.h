@@ -52,6 +52,8 @@ public:
     double GetSecondRewardGold(float mul) const;
 
     void ResetRoom();
+    // Every room of `worldID` out of its fight, silently (an uprising broken off by leaving it).
+    void DropFights(int worldID);
     void SetSoliderUnlock();
     bool IsUnlcokSolider() const { return m_isUnlockSolider; }
     void SetIsUnlcokSolider(bool value);

@@ -71,6 +71,7 @@ public:
     int RewardExp = 0;
     bool IsRewardCard = false;
     RoomInfo* fightFloor = nullptr;
+    int fightWorldID_ = 0;  // the world of the running uprising's rooms
     float curCutDownTime = 0.f;
     float lastCutDownTime = 0.f;
     engine::RoutineHandle clearHandle;

@@ -1,10 +1,12 @@
 // The course of an uprising: start, taps, room checks, overrun, victory and defeat, the
 // reward, the clearing step and a world change in the middle of it.
 #include "economy/currency_mgr.h"
+#include "economy/room_data.h"
 #include "economy/room_info.h"
 #include "economy/room_mgr.h"
 #include "engine/core/log.h"
 #include "framework/co_delegator.h"
+#include "framework/ref_records.h"
 #include "framework/send.h"
 #include "framework/tool_mgr.h"
 #include "framework/window_mgr.h"
@@ -49,6 +51,7 @@ void EnemyMgr::StartFight() {
     }
     SetFightState(EnemyFightState::Attack);
     fightFloor = floor;
+    fightWorldID_ = floor->roomData && floor->roomData->refGenerator ? floor->roomData->refGenerator->WorldID : 0;
     for (EnemyInfo* e : UseEnemyInfoList) e->SetStartFight(fightFloor, false);
     Send::SendMsg(SendType::InitEnemyView);
     WindowMgr::Instance().CloseWindow("FightStartWindow");
@@ -147,6 +150,10 @@ void EnemyMgr::OnWorldChange(MsgArgs) {
     SetIsShowEnemy(false);
     if (fightState_ != EnemyFightState::Attack) return;
     SetFightState(EnemyFightState::None);
+    // The rooms of the world left would otherwise stay in their fight, earning nothing and
+    // closed to the next uprising, until the game restarts.
+    RoomMgr::Instance().DropFights(fightWorldID_);
+    fightFloor = nullptr;
     CoDelegator::Instance().StopCoroutineEx(clearHandle);
     clearHandle = {};
     ClearEnemy();

@@ -109,6 +109,13 @@ TEST_F(FightScene, WorldChangeMidFightClearsEveryFigure) {
     // The game goes on without the cleared figures.
     host->RunSeconds(2.0);
     for (EnemyView* v : views) EXPECT_FALSE(v->ItemGO->activeSelf());
+    // Back in world 1 the attacked room earns again and the next uprising can start there.
+    Send::SendMsg(SendType::PreWorld);
+    host->RunSeconds(1.0);
+    EXPECT_EQ(Room(3)->State(), ROOM_STATE::NORMAL);
+    StartUprising();
+    EXPECT_EQ(Director().FightState(), EnemyFightState::Attack);
+    EXPECT_EQ(Room(3)->State(), ROOM_STATE::FIGHT);
 }
 
 }  // namespace
