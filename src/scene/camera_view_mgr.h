@@ -64,8 +64,11 @@ public:
 
 private:
     void ComputeLowerPos();
-    // The drag target clamped to [lowerPos, defaultPos.x], and never below maxHeigh.
+    // The drag target clamped to [lowerPos, defaultPos.x] (the top when lowerPos lies above
+    // it), and never below maxHeigh.
     float ClampTarget(float x) const;
+    // The target back inside the limits, unless an automatic move set it.
+    void ReclampTarget();
     void MoveTo(float x);
     void ApplyScreenSize();
     // Lets go of the wheel hook.
@@ -81,6 +84,8 @@ private:
     engine::Vec3 velocity{};
     float lowerPos = calcHeigh;
     bool isStartFight = false;
+    // The target was set by an automatic move and the player has not moved it since.
+    bool autoTarget_ = false;
     engine::TweenHandle moveTW;
     engine::Vec2 screen_{};
 
