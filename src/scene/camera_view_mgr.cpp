@@ -164,6 +164,10 @@ void CameraViewMgr::FollowPointer() {
     autoTarget_ = false;
 }
 
+bool CameraViewMgr::IsDragging() const {
+    return registered_ && engine::UiInput::Instance().pointerDown() && !isStartFight && CanControl();
+}
+
 void CameraViewMgr::Update() {
     if (!CameraTR) return;
     ApplyScreenSize();
@@ -202,12 +206,14 @@ void CameraViewMgr::OnRefreshCamera(MsgArgs) {
     ReclampTarget();
 }
 
-void CameraViewMgr::MoveTo(float x) {
+void CameraViewMgr::MoveTo(float x, bool closeWindows) {
     isStartFight = true;
     autoTarget_ = true;
+    // A press held now is let go: once the move ends it would drag the camera back.
+    registered_ = false;
     targetPos.x = x;
     velocity = {};
-    WindowMgr::Instance().CloseGroupWindow(0);
+    if (closeWindows) WindowMgr::Instance().CloseGroupWindow(0);
     moveTW.Kill(false);
     if (!CameraTR) {
         isStartFight = false;
@@ -223,10 +229,14 @@ void CameraViewMgr::MoveTo(float x) {
 void CameraViewMgr::OnMoveToFightRoom(MsgArgs args) {
     RoomInfo* room = Arg<RoomInfo*>(args, 0);
     if (!room) return;
+    // The fight moving on to another room: the camera follows it unless the player is
+    // dragging, and leaves the player's windows open (a guard may be on its way there).
+    const bool follow = args.size() > 1 && Arg<bool>(args, 1);
+    if (follow && IsDragging()) return;
     const float x = RoomCenterX(room->roomData->refGenerator->NameIndex);
-    MoveTo(x < maxHeigh ? maxHeigh : x);
+    MoveTo(x < maxHeigh ? maxHeigh : x, !follow);
 }
 
-void CameraViewMgr::OnShowEnemyWinAnim(MsgArgs) { MoveTo(calcHeigh); }
+void CameraViewMgr::OnShowEnemyWinAnim(MsgArgs) { MoveTo(calcHeigh, true); }
 
 }  // namespace warden
