@@ -14,6 +14,7 @@
 #include "scene/world_mgr.h"
 #include "scene/world_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace warden {
@@ -128,8 +129,16 @@ void CameraViewMgr::ComputeLowerPos() {
 }
 
 float CameraViewMgr::ClampTarget(float x) const {
-    x = ClampMinFirst(x, lowerPos, defaultPos.x);
+    // A world without room views yet (during its slide in) has its computed limit above
+    // the top of the stack: the camera then stays at the top, not over the gate and sky.
+    x = ClampMinFirst(x, std::min(lowerPos, defaultPos.x), defaultPos.x);
     return x <= maxHeigh ? maxHeigh : x;
+}
+
+void CameraViewMgr::ReclampTarget() {
+    // The automatic moves place the camera where the limits do not apply (the gate).
+    if (isStartFight || autoTarget_) return;
+    targetPos.x = ClampTarget(targetPos.x);
 }
 
 // ---- input ------------------------------------------------------------------------------
@@ -152,6 +161,11 @@ void CameraViewMgr::FollowPointer() {
     // Screen y grows downward: pulling the stack down brings the rooms above into view, so
     // the rooms follow the pointer.
     targetPos.x = ClampTarget(lastPos.x + (inputPos.y - firstInputPos.y) / screen_.y * kDragUnitsPerScreen);
+    autoTarget_ = false;
+}
+
+bool CameraViewMgr::IsDragging() const {
+    return registered_ && engine::UiInput::Instance().pointerDown() && !isStartFight && CanControl();
 }
 
 void CameraViewMgr::Update() {
@@ -167,7 +181,10 @@ void CameraViewMgr::Update() {
         return;
     }
     FollowPointer();
-    if (wheel != 0.f && !registered_) targetPos.x = ClampTarget(targetPos.x + wheel * kWheelStep);
+    if (wheel != 0.f && !registered_) {
+        targetPos.x = ClampTarget(targetPos.x + wheel * kWheelStep);
+        autoTarget_ = false;
+    }
     const float dt = engine::Time::deltaTime();
     if (dt > 0.f) CameraTR->setPosition(SmoothDamp(CameraTR->position(), targetPos, velocity, smoothTime, dt));
 }
@@ -176,18 +193,27 @@ void CameraViewMgr::Update() {
 
 void CameraViewMgr::OnWorldChange(MsgArgs) {
     lastPos = targetPos = defaultPos;
+    autoTarget_ = false;
     velocity = {};
     if (CameraTR) CameraTR->setPosition(defaultPos);
     ComputeLowerPos();
 }
 
-void CameraViewMgr::OnRefreshCamera(MsgArgs) { ComputeLowerPos(); }
+void CameraViewMgr::OnRefreshCamera(MsgArgs) {
+    // Posted once the rooms are built: a target set while the world had none goes into the
+    // limits of the rooms it has now.
+    ComputeLowerPos();
+    ReclampTarget();
+}
 
-void CameraViewMgr::MoveTo(float x) {
+void CameraViewMgr::MoveTo(float x, bool closeWindows) {
     isStartFight = true;
+    autoTarget_ = true;
+    // A press held now is let go: once the move ends it would drag the camera back.
+    registered_ = false;
     targetPos.x = x;
     velocity = {};
-    WindowMgr::Instance().CloseGroupWindow(0);
+    if (closeWindows) WindowMgr::Instance().CloseGroupWindow(0);
     moveTW.Kill(false);
     if (!CameraTR) {
         isStartFight = false;
@@ -203,10 +229,14 @@ void CameraViewMgr::MoveTo(float x) {
 void CameraViewMgr::OnMoveToFightRoom(MsgArgs args) {
     RoomInfo* room = Arg<RoomInfo*>(args, 0);
     if (!room) return;
+    // The fight moving on to another room: the camera follows it unless the player is
+    // dragging, and leaves the player's windows open (a guard may be on its way there).
+    const bool follow = args.size() > 1 && Arg<bool>(args, 1);
+    if (follow && IsDragging()) return;
     const float x = RoomCenterX(room->roomData->refGenerator->NameIndex);
-    MoveTo(x < maxHeigh ? maxHeigh : x);
+    MoveTo(x < maxHeigh ? maxHeigh : x, !follow);
 }
 
-void CameraViewMgr::OnShowEnemyWinAnim(MsgArgs) { MoveTo(calcHeigh); }
+void CameraViewMgr::OnShowEnemyWinAnim(MsgArgs) { MoveTo(calcHeigh, true); }
 
 }  // namespace warden

@@ -1,7 +1,8 @@
 #pragma once
 // The orthographic camera over the room stack: its size from the screen's shape, dragging
 // and wheel scrolling with a smoothed follow inside limits that depend on the number of
-// rooms shown, and automatic moves to an attacked room or to the gate at the top.
+// rooms shown, and automatic moves to an attacked room (again each time the fight moves on
+// to another room) or to the gate at the top.
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
 #include "framework/msg_args.h"
@@ -52,6 +53,7 @@ public:
 
     void OnWorldChange(MsgArgs);
     void OnRefreshCamera(MsgArgs);
+    // [room] at the start of an uprising; [room, true] when the fight moves on to that room.
     void OnMoveToFightRoom(MsgArgs args);
     void OnShowEnemyWinAnim(MsgArgs);
 
@@ -61,12 +63,18 @@ public:
     engine::Vec2 FirstInputPos() const { return firstInputPos; }
     engine::Vec2 InputPos() const { return inputPos; }
     engine::Vec3 LastPos() const { return lastPos; }
+    // A press taken by the camera is held and the camera follows it.
+    bool IsDragging() const;
 
 private:
     void ComputeLowerPos();
-    // The drag target clamped to [lowerPos, defaultPos.x], and never below maxHeigh.
+    // The drag target clamped to [lowerPos, defaultPos.x] (the top when lowerPos lies above
+    // it), and never below maxHeigh.
     float ClampTarget(float x) const;
-    void MoveTo(float x);
+    // The target back inside the limits, unless an automatic move set it.
+    void ReclampTarget();
+    // The automatic move; the start of an uprising and the escape close the game's windows.
+    void MoveTo(float x, bool closeWindows);
     void ApplyScreenSize();
     // Lets go of the wheel hook.
     void ReleaseInput();
@@ -81,6 +89,8 @@ private:
     engine::Vec3 velocity{};
     float lowerPos = calcHeigh;
     bool isStartFight = false;
+    // The target was set by an automatic move and the player has not moved it since.
+    bool autoTarget_ = false;
     engine::TweenHandle moveTW;
     engine::Vec2 screen_{};
 

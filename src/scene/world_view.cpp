@@ -43,7 +43,12 @@ void WorldView::StopSlide() {
 }
 
 void WorldView::Show(bool init, bool right, std::function<void()> action) {
+    // Back to a world still sliding out: its hide ends now. The world change has recycled
+    // its agents and marked its rooms hidden, so its views go back to the spare list and
+    // are built anew, whole, once this slide ends.
+    FinishHide();
     hiding_ = false;
+    state_ = ItemState::Use;
     ItemGO->SetActive(true);
     if (init) {
         Trans->setPosition(engine::Vec3::Zero());

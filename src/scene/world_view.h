@@ -37,7 +37,8 @@ public:
     // Parents the view under RoomRoot at local position zero and lists it.
     void AddRoomView(RoomView* roomView);
     // Slides in from +Z (right) or -Z; with init the world appears in place at once. Either
-    // way CreateNewWorldRoom is posted once the world is in place.
+    // way CreateNewWorldRoom is posted once the world is in place. A slide out still running
+    // is finished first (the views are released, to be rebuilt at the end of this slide).
     void Show(bool init, bool right, std::function<void()> action);
     // Slides out toward -Z (right) or +Z, then releases its room views.
     void Hide(bool right);

@@ -99,6 +99,8 @@ void EnemyMgr::CheckNext() {
         return;
     }
     for (EnemyInfo* e : UseEnemyInfoList) e->SetStartFight(fightFloor, true);
+    // The camera follows the fight to the new room (the flag: a move on, not the start).
+    Send::SendMsg(SendType::MoveToFightRoom, fightFloor, true);
 }
 
 void EnemyMgr::EnemyWin() {

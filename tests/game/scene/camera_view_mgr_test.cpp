@@ -190,6 +190,59 @@ TEST_F(CameraViewMgrTest, WorldChangeSnapsBackAndTheLimitFollowsTheNewRooms) {
     EXPECT_NEAR(Cam().LowerPos(), 3.41f, 1e-4f);
 }
 
+TEST_F(CameraViewMgrTest, ADragDuringAWorldSlideEndsOnTheNewWorldsRooms) {
+    AddDefaultPrison();
+    StoreUnlocked(1, 4);
+    StoreUnlocked(2, 1, 20);  // world 2 shows two rooms
+    StartScene();
+    const float top = Cam().DefaultPos().x;
+    const float lower = 6.21f - 1.5f * 5.6f;
+    auto& in = engine::UiInput::Instance();
+
+    // Let go before the rooms are built.
+    Send::SendMsg(SendType::NextWorld);
+    RunScene(0.05f);
+    ASSERT_TRUE(WorldMgr::Instance().CurrentWorldView()->RoomViewList().empty());
+    Drag(-300.f);
+    EXPECT_LE(Cam().TargetPos().x, top);
+    Release();
+    RunScene(0.2f);
+    ASSERT_EQ(WorldMgr::Instance().CurrentWorldView()->RoomViewList().size(), 2u);
+    EXPECT_NEAR(Cam().LowerPos(), lower, 1e-4f);
+    RunScene(1.f);
+    EXPECT_NEAR(Cam().TargetPos().x, top, 1e-4f);
+    EXPECT_NEAR(CameraTR().position().x, top, 1e-3f);
+
+    // Held while the rooms are built: the drag goes on inside the new limits.
+    Send::SendMsg(SendType::PreWorld);
+    RunScene(0.3f);
+    Send::SendMsg(SendType::NextWorld);
+    in.PointerDown({270.f, 700.f});
+    SceneFrame();
+    in.PointerMove({270.f, 100.f});
+    SceneFrame();
+    EXPECT_LE(Cam().TargetPos().x, top);
+    RunScene(0.3f);
+    EXPECT_NEAR(Cam().TargetPos().x, lower, 1e-4f);
+    Release();
+    RunScene(1.f);
+    EXPECT_NEAR(CameraTR().position().x, lower, 1e-2f);
+}
+
+TEST_F(CameraViewMgrTest, ARoomBuiltWhileTheCameraWatchesTheGateLeavesItThere) {
+    StartWithRoomsShown(3);
+    Send::SendMsg(SendType::ShowEnemyWinAnim);
+    RunScene(0.7f);
+    ASSERT_NEAR(CameraTR().position().x, CameraViewMgr::calcHeigh, 1e-4f);
+    Send::SendMsg(SendType::RefreshCamera);  // as a new room view would
+    RunScene(0.5f);
+    EXPECT_NEAR(CameraTR().position().x, CameraViewMgr::calcHeigh, 1e-4f);
+    // The next drag is back inside the limits.
+    Drag(+96.f);
+    EXPECT_NEAR(Cam().TargetPos().x, Cam().DefaultPos().x, 1e-4f);
+    Release();
+}
+
 TEST_F(CameraViewMgrTest, WithoutAWorldTheLimitIsTheTopOfTheStack) {
     engine::LogCapture cap;
     CameraViewMgr::Instance().Init();

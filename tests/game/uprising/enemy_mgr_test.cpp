@@ -292,6 +292,23 @@ TEST_F(EnemyMgr, DefeatPassesEveryRoomEscapesAndIsSettledOnce) {
     EXPECT_TRUE(Attackers().empty());
 }
 
+TEST_F(EnemyMgr, EveryMoveOnToAnotherRoomSendsTheCameraThere) {
+    StartPrison();
+    Offer();
+    StartUprising();
+    MsgRecorder rec{SendType::MoveToFightRoom, SendType::ShowEnemyWinAnim};
+    rec.WithOrder();
+    for (warden::RoomInfo* next : {Room(2), Room(1)}) {
+        AllLeaveTheRoom();
+        ASSERT_EQ(Director().fightFloor, next);
+        EXPECT_EQ(rec.Last<RoomInfo*>(SendType::MoveToFightRoom, 0), next);
+        EXPECT_TRUE(rec.Last<bool>(SendType::MoveToFightRoom, 1));  // a move on, not a start
+    }
+    AllLeaveTheRoom();  // out of the last room: the escape, no further room
+    EXPECT_EQ(rec.Order(), (std::vector<SendType>{SendType::MoveToFightRoom, SendType::MoveToFightRoom,
+                                                  SendType::ShowEnemyWinAnim}));
+}
+
 TEST_F(EnemyMgr, TheDefeatPenaltyNeverTakesTheBalanceBelowZero) {
     StartPrison();
     Offer();
