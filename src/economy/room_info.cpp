@@ -154,6 +154,17 @@ void RoomInfo::CheckAdsCoolDown() {
     if (m_adsCount < RoomData::GetLimitedAdsUse()) return;
     timeVideo = GetTimeAds();
     m_adsTime = engine::FormatLocalDateTime(timeVideo);
+    StoreAdsTime();
+}
+
+// Both moments are written as soon as they change: a game killed before its next save-all
+// must neither restart a paid countdown nor forget a cool-down.
+void RoomInfo::StoreBarrierEnd() {
+    LocalSave::SetString(GetSaveKey(BARRIER_TIME_START), engine::FormatLocalDateTime(timeStart));
+}
+
+void RoomInfo::StoreAdsTime() {
+    if (m_adsTime) LocalSave::SetString(GetSaveKey(ADS_TIME), *m_adsTime);
 }
 
 void RoomInfo::TryUnlockBarrier() {
@@ -165,12 +176,14 @@ void RoomInfo::TryUnlockBarrier() {
     timeStart = now + Seconds(timeUnlock);
     tsStart = SecondsBetween(now, timeStart);
     fillBarrierTime = timeUnlock > 0 ? static_cast<float>(tsStart / timeUnlock) : 0.f;
+    StoreBarrierEnd();
     SetBarrierState(BARRIER_STATE::UNLOCKING);
 }
 
 void RoomInfo::TrySkipBarrier(bool) {
     if (m_adsCount > RoomData::GetLimitedAdsUse() - 1) return;
     timeStart -= Seconds(kSkipSeconds);
+    StoreBarrierEnd();
     SetAdsCount(m_adsCount + 1);
     if (m_adsCount > RoomData::GetLimitedAdsUse() - 1)
         m_adsTime = engine::FormatLocalDateTime(Now() + Seconds(adsTimeRemain));
@@ -306,8 +319,11 @@ void RoomInfo::DropFight() {
 
 void RoomInfo::SaveData() {
     roomData->Save();
-    LocalSave::SetString(GetSaveKey(BARRIER_TIME_START), engine::FormatLocalDateTime(timeStart));
-    if (m_adsTime) LocalSave::SetString(GetSaveKey(ADS_TIME), *m_adsTime);
+    // A room whose countdown was never set (it reached UNLOCKING in this session and its
+    // barrier is not bought) has no end to keep; writing the empty moment would open the
+    // barrier at once after a restart.
+    if (timeStart != 0) StoreBarrierEnd();
+    StoreAdsTime();
 }
 
 void RoomInfo::Reset() {

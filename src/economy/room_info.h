@@ -117,6 +117,9 @@ private:
     void UpdateBarrierProgress();
     // After the fourth skip: the cool-down end and its text.
     void CheckAdsCoolDown();
+    // Write BARRIER_TIME_START_{index} / ADS_TIME_{index} (the latter only when set).
+    void StoreBarrierEnd();
+    void StoreAdsTime();
 
     ROOM_STATE m_state = ROOM_STATE::LOCK;
     BARRIER_STATE m_barrierState = BARRIER_STATE::LOCK;

@@ -167,7 +167,7 @@ TEST_F(RoomInfoTest, BarrierSkipsReachTheEndAtTheNextSecondStep) {
     EXPECT_EQ(room->BarrierState(), BARRIER_STATE::UNLOCKING);  // shown at the next step
     ASSERT_TRUE(room->AdsTime().has_value());
     EXPECT_EQ(*room->AdsTime(), engine::FormatLocalDateTime(kStart + 10800 * kSecond));
-    EXPECT_FALSE(LocalSave::HasKey("ADS_TIME_2"));  // written by the save-all only
+    EXPECT_EQ(LocalSave::GetString("ADS_TIME_2", ""), *room->AdsTime());  // written as it is set
 
     Frame(1.f);
     EXPECT_EQ(room->BarrierState(), BARRIER_STATE::WAIT_OPEN);
@@ -245,6 +245,41 @@ TEST_F(RoomInfoTest, BarrierEndSurvivesARestartAcrossMidnightAndNoon) {
         EXPECT_EQ(Room(3)->BarrierState(), BARRIER_STATE::UNLOCKING);
         Frame(1.f);
         EXPECT_NEAR(Room(3)->TsStart(), 7200 - 3600 - 1, 1e-6);
+    }
+}
+
+// A game killed (no save-all) right after a barrier purchase or a skip reopens with the
+// same deadline and cool-down, also for a room that reached its barrier in the killed session.
+TEST_F(RoomInfoTest, BarrierDeadlineAndCoolDownSurviveAKill) {
+    enum class Path { Bought, BoughtAndSkippedFourTimes, ReachedThisSessionSavedThenBought };
+    AddDefaultPrison();
+    for (Path path : {Path::Bought, Path::BoughtAndSkippedFourTimes, Path::ReachedThisSessionSavedThenBought}) {
+        SCOPED_TRACE(static_cast<int>(path));
+        LocalSave::DeleteAll();
+        StoreState(2, ROOM_STATE::NORMAL);
+        if (path != Path::ReachedThisSessionSavedThenBought) StoreState(3, ROOM_STATE::UNLOCKING);
+        Restart();
+        Gold().SetGold(1e9);
+        RoomInfo* room = Room(3);
+        if (path == Path::ReachedThisSessionSavedThenBought) {
+            room->OnUnlockRoomOther(1);
+            ASSERT_EQ(room->State(), ROOM_STATE::UNLOCKING);
+            Send::SendMsg(SendType::SaveData);
+        }
+        room->TryUnlockBarrier();
+        if (path == Path::BoughtAndSkippedFourTimes)
+            for (int i = 0; i < 4; ++i) room->TrySkipBarrier(false);
+        const engine::UtcMicros deadline = room->timeStart;
+        const std::optional<std::string> coolDown = room->AdsTime();
+
+        wall.AdvanceSeconds(60);
+        Restart();
+        EXPECT_EQ(Room(3)->timeStart, deadline);
+        EXPECT_EQ(Room(3)->AdsTime(), coolDown);
+        Frame(1.f);
+        EXPECT_EQ(Room(3)->BarrierState(), path == Path::BoughtAndSkippedFourTimes ? BARRIER_STATE::WAIT_OPEN
+                                                                                 : BARRIER_STATE::UNLOCKING);
+        EXPECT_EQ(Room(3)->AdsCount(), path == Path::BoughtAndSkippedFourTimes ? 4 : 0);
     }
 }
 
