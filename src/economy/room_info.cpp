@@ -1,6 +1,5 @@
 #include "economy/room_info.h"
 
-#include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "economy/teach_mgr.h"
@@ -271,9 +270,9 @@ bool RoomInfo::UpgradeRoom() {
     if (firstRoom && ((teach == TeachType::UpgradeX10 && n > 9) || (teach == TeachType::UpgradeX100 && n >= 100)))
         Send::SendMsg(SendType::NextTeach);
 
-    // With MAX the price follows the gold change of the payment (made before the levels
-    // were added) and is refreshed at the next change of the balance.
-    if (BattleMgr::Instance().UpgradeType() != UPGRADE_TYPE::MAX) upgradePrice = roomData->CalculateUpgradePrice();
+    // Re-priced at the new level whatever the step: the balance change of the payment came
+    // before the levels were added, so a MAX price taken then would still be the old one.
+    upgradePrice = roomData->CalculateUpgradePrice();
     Send::SendMsg(SendType::UpgradeRoomLevel, this);
     return true;
 }

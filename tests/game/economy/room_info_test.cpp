@@ -283,7 +283,7 @@ TEST_F(RoomInfoTest, BarrierDeadlineAndCoolDownSurviveAKill) {
     }
 }
 
-TEST_F(RoomInfoTest, UpgradeBuysTheStepsLevelsAndRepricesExceptForMax) {
+TEST_F(RoomInfoTest, UpgradeBuysTheStepsLevelsAndRepricesAfterEveryPurchase) {
     AddDefaultPrison();
     StoreState(1, ROOM_STATE::NORMAL);
     StartEconomy();
@@ -303,6 +303,13 @@ TEST_F(RoomInfoTest, UpgradeBuysTheStepsLevelsAndRepricesExceptForMax) {
     EXPECT_GT(levels, 50);
     ASSERT_TRUE(room->UpgradeRoom());
     EXPECT_EQ(room->roomData->GetUpgradeTime(), 2 + levels);
+    // MAX bought every level the balance covered: a second tap before the next payout finds
+    // the price of the levels after them, not the stale one of those just bought.
+    const double left = Gold().Gold();
+    EXPECT_GT(room->UpgradePrice(), left);
+    EXPECT_FALSE(room->UpgradeRoom());
+    EXPECT_EQ(room->roomData->GetUpgradeTime(), 2 + levels);
+    EXPECT_DOUBLE_EQ(Gold().Gold(), left);
 
     Gold().SetGold(0);
     EXPECT_FALSE(room->IsCanUpgradeRoom());
