@@ -70,6 +70,7 @@ public:
     double RewardGold = 0.0;
     int RewardExp = 0;
     bool IsRewardCard = false;
+    bool rewardDue_ = false;  // a victory whose reward has not been collected yet
     RoomInfo* fightFloor = nullptr;
     int fightWorldID_ = 0;  // the world of the running uprising's rooms
     float curCutDownTime = 0.f;

@@ -74,6 +74,7 @@ void EnemyMgr::OnEnemyDeath(MsgArgs) {
         return;
     }
     SetEnemyAttackLevel(enemyAttackLevel_ + 1);
+    rewardDue_ = true;
     SetFightState(EnemyFightState::None);
     RoomMgr::Instance().ResetRoom();
     ScheduleClear();
@@ -130,6 +131,12 @@ void EnemyMgr::ShowWin() {
 }
 
 void EnemyMgr::OnAddFightReward(MsgArgs args) {
+    // A victory pays once, however many times its collection is posted.
+    if (!rewardDue_) {
+        engine::Log::Warning("AddFightReward: no victory reward is due; nothing paid");
+        return;
+    }
+    rewardDue_ = false;
     const int k = Arg<std::int32_t>(args, 0);
     RewardGold *= k;
     CurrencyMgr& currency = CurrencyMgr::Instance();

@@ -206,6 +206,10 @@ TEST_F(EnemyMgr, VictoryRaisesTheLevelResetsTheRoomsAndPaysTheReward) {
     EXPECT_FALSE(rec.Last<bool>(SendType::AddFightSoldierReward, 1));
     EXPECT_EQ(prisonGuard->SoldierExp(), 50);
     EXPECT_EQ(Guard(1002)->SoldierExp(), 50);
+    // Posted again (a second tap on the collect button): the victory has been paid.
+    Send::SendMsg(SendType::AddFightReward, 2);
+    EXPECT_DOUBLE_EQ(Gold().Gold(), gold + 2 * reward);
+    EXPECT_EQ(prisonGuard->SoldierExp(), 50);
 
     // The next uprising reuses the attackers of the pool at the new strength.
     RunGame(60.f);
