@@ -46,12 +46,14 @@ SoldierInfo::SoldierInfo(const RefSoldier& ref) : CurRefSoldier(&ref) {
             CurRoomInfo = room;
             room->AddSoldier(this);
         } else {
-            // The post names a room that does not exist (a damaged save or a shorter table):
-            // the guard is kept, unassigned.
+            // The post names a room that does not exist (a damaged save, or a room table that
+            // is missing or short this time): the guard is unassigned for this session, but
+            // the stored post stays as it is until the player posts the guard anew.
             engine::Log::Warning("Soldier " + std::to_string(ref.SoldierID) + " room " +
                                  std::to_string(saveWorldID_) + "-" + std::to_string(saveRoomID_) +
-                                 " not found, post cleared");
-            SetSavePost(-1, -1);
+                                 " not found, unassigned for this session (the saved post is kept)");
+            saveWorldID_ = -1;
+            saveRoomID_ = -1;
         }
     }
     RefreshAttribute();

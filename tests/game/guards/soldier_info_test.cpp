@@ -221,7 +221,7 @@ TEST_F(SoldierInfo, EverySavedFieldIsReloaded) {
     EXPECT_EQ(LocalSave::GetInt("SAVE_ROOM_ID_1001", 0), -1);
 }
 
-TEST_F(SoldierInfo, AGuardWhoseSavedRoomIsMissingLoadsUnassigned) {
+TEST_F(SoldierInfo, AGuardWhoseSavedRoomIsMissingLoadsUnassignedAndKeepsItsStoredPost) {
     AddSoldier({});
     LocalSave::SetBool("IS_SOLDIER_UNLOCK_1001", true);
     LocalSave::SetInt("SAVE_WORLD_ID_1001", 1);
@@ -229,13 +229,19 @@ TEST_F(SoldierInfo, AGuardWhoseSavedRoomIsMissingLoadsUnassigned) {
     engine::LogCapture cap;
     StartGame();
     GuardModel* s = Guard(1001);
-    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "Soldier 1001 room 1-9 not found, post cleared"));
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning,
+                             "Soldier 1001 room 1-9 not found, unassigned for this session (the saved post is kept)"));
     EXPECT_EQ(s->CurRoomInfo, nullptr);
     EXPECT_EQ(s->soldierState, SoldierState::Unlock);
     EXPECT_EQ(s->SaveWorldID(), -1);
-    EXPECT_EQ(LocalSave::GetInt("SAVE_WORLD_ID_1001", 0), -1);
-    EXPECT_EQ(LocalSave::GetInt("SAVE_ROOM_ID_1001", 0), -1);
+    // A table that lacks the room this time must not rewrite the player's post.
+    EXPECT_EQ(LocalSave::GetInt("SAVE_WORLD_ID_1001", 0), 1);
+    EXPECT_EQ(LocalSave::GetInt("SAVE_ROOM_ID_1001", 0), 9);
     EXPECT_TRUE(SoldierMgr::Instance().IsWaitUseSoldier());
+    // Posted anew by the player, the guard's new post is what the save keeps.
+    UnlockRooms({1});
+    Room(1)->AddSoldier(s);
+    EXPECT_EQ(LocalSave::GetInt("SAVE_ROOM_ID_1001", 0), 1);
 }
 
 TEST_F(SoldierInfo, PromotionNeedsTheExperienceAndAnnouncesItself) {
