@@ -117,12 +117,48 @@ bool RoomStaffView::SetStaffTarget(StaffView* staff) {
     waitUsePointList.erase(it);
     point->RefreshLevel();
     point->State = ItemState::Use;
-    // The next point is chosen before this one is let go, so the staff member never picks
-    // the point it stands at while another is free; with none free it keeps this one.
-    staff->MoveToTarget(StaffState::Walk, point->Point, [this, staff, point] {
-        if (SetStaffTarget(staff)) ReleasePoint(point);
-    });
+    SendToPoint(staff, point);
     return true;
+}
+
+StaffPointView* RoomStaffView::HeldPoint(const StaffView* staff) const {
+    if (!staff || !staff->targetTR) return nullptr;
+    for (const auto& point : PointList)
+        if (point->Point == staff->targetTR && point->State == ItemState::Use) return point.get();
+    return nullptr;
+}
+
+void RoomStaffView::SendToPoint(StaffView* staff, StaffPointView* point) {
+    staff->MoveToTarget(StaffState::Walk, point->Point, [this, staff, point] { OnWorkDone(staff, point); });
+}
+
+void RoomStaffView::OnWorkDone(StaffView* staff, StaffPointView* held) {
+    // The next point is chosen before this one is let go, so the staff member never picks
+    // the point it stands at while another is free.
+    if (SetStaffTarget(staff)) {
+        ReleasePoint(held);
+        return;
+    }
+    TradePlaces(staff, held);
+}
+
+void RoomStaffView::TradePlaces(StaffView* staff, StaffPointView* held) {
+    // Trades are between the room's own staff only.
+    if (staff->ownerRoom != this) return;
+    ForgetLostStaff();
+    // The partner stands at its point with its own work done too, so no work is cut short.
+    auto partner = [this, staff](const StaffView* other) {
+        return other != staff && other->State == StaffState::Work && other->workDone && HeldPoint(other);
+    };
+    const auto count = std::count_if(staffViewList.begin(), staffViewList.end(), partner);
+    if (count == 0) return;
+    int pick = engine::Random::Range(0, static_cast<int>(count));
+    auto other = std::find_if(staffViewList.begin(), staffViewList.end(),
+                              [&](const StaffView* s) { return partner(s) && pick-- == 0; });
+    // Both points stay taken: each walks to the other's.
+    StaffPointView* theirs = HeldPoint(*other);
+    SendToPoint(*other, held);
+    SendToPoint(staff, theirs);
 }
 
 void RoomStaffView::ReleasePoint(StaffPointView* point) {

@@ -4,6 +4,10 @@
 // to the level tier + 1 (at most five), each walking from free point to free point. A
 // fight sends the staff running out and recycles them at the exit; its end staffs the
 // room again.
+//
+// A room can have as many staff as usable points (the infirmary from tier 4). A staff member
+// whose work ends with no free point then trades places with another one whose work is done
+// too (both walk to each other's point), so a full room keeps moving.
 #include "scene/room_view.h"
 #include "staff/staff_point_view.h"
 
@@ -69,6 +73,17 @@ private:
     // Every point None and free, in PointList order.
     void ResetPoints();
     void ReleasePoint(StaffPointView* point);
+    // Walks the staff member to `point`, which it holds; at the end of its work there it
+    // moves on (OnWorkDone).
+    void SendToPoint(StaffView* staff, StaffPointView* point);
+    // The work at `held` is over: on to a free point, else trade places, else stay (and try
+    // again after the next work period).
+    void OnWorkDone(StaffView* staff, StaffPointView* held);
+    // Swaps points with a random other staff member of the room that stands at its point
+    // with its work done, if there is one.
+    void TradePlaces(StaffView* staff, StaffPointView* held);
+    // The point the staff member holds (walking to it or working there), or nullptr.
+    StaffPointView* HeldPoint(const StaffView* staff) const;
     // Drops the staff that are no longer this room's (recycled by a world change).
     void ForgetLostStaff();
 

@@ -46,6 +46,7 @@ void StaffView::MoveToTarget(StaffState state, engine::Transform* target, Action
     action = std::move(onDone);
     ++actionSerial_;
     targetTR = target;
+    workDone = false;
     if (obstacle_) obstacle_->setEnabled(false);
     // The obstacle leaves the mesh this frame; the agent takes over on the next one.
     pendingStart_ = true;
@@ -98,6 +99,7 @@ void StaffView::Update() {
         waitTime += engine::Time::deltaTime();
         if (waitTime >= maxTime) {
             waitTime = 0.f;
+            workDone = true;
             RunAction();
         }
     }
@@ -113,6 +115,9 @@ void StaffView::ArriveAtPoint() {
 }
 
 void StaffView::DrawWorkTime() {
+    // Timed from the arrival: time counted before (a staff member called away to trade places
+    // in the middle of its next period, a cleaner's idle time) must not shorten it.
+    waitTime = 0.f;
     maxTime = engine::Random::Range(kMinWorkSeconds, kMaxWorkSeconds);
 }
 
@@ -138,6 +143,7 @@ void StaffView::ClearData() {
     targetTR = nullptr;
     ownerRoom = nullptr;
     waitTime = 0.f;
+    workDone = false;
     State = StaffState::None;
     StaffViewMgr::Instance().Release(this);
     ItemGO->SetActive(false);

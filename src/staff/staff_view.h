@@ -73,6 +73,9 @@ public:
     Action action;
     float waitTime = 0.f;
     float maxTime = kMinWorkSeconds;
+    // A work period at the current target is over: it stays there only for want of another
+    // point. Cleared by every new walk.
+    bool workDone = false;
     engine::TweenHandle RotateTW;
     // The room that created it and holds it now; cleared when it is recycled (a recycled
     // figure may serve another room at once, so a room only acts on its own).
@@ -83,6 +86,7 @@ protected:
     virtual void ArriveAtPoint();
     // Whether the work timer runs in the current state.
     virtual bool WorkTimerRuns() const { return State == StaffState::Work; }
+    // A new work period: timed from now, for a duration drawn from [3, 5] s.
     void DrawWorkTime();
     // Runs the action; an action that gives no new one stays for the next time.
     void RunAction();

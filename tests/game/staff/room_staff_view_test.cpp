@@ -1,8 +1,10 @@
-// The staff rooms: how many staff they keep, where new staff go, and fights.
+// The staff rooms: how many staff they keep, where new staff go, their work periods, trading
+// places in a full room, and fights.
 #include "staff_test_support.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -11,6 +13,17 @@ namespace {
 
 class RoomStaffViewTest : public StaffTest {
 protected:
+    // One staff member's state changes, frame by frame: where it works and since when it has
+    // been in its state.
+    struct Watch {
+        RoomStaffView* room = nullptr;
+        StaffView* staff = nullptr;
+        StaffState state = StaffState::Walk;
+        StaffPointView* at = nullptr;
+        float since = 0.f;
+        int periods = 0;  // work periods seen from start to end
+        int moves = 0;    // arrivals at another point than the last one
+    };
     static int Owned(int index) { return static_cast<int>(StaffRoom(index).staffViewList.size()); }
     // Extra cooks that take every free usable point of the kitchen through its own rule,
     // without the kitchen owning them.
@@ -122,36 +135,105 @@ TEST_F(RoomStaffViewTest, AStaffMemberWithNoOtherFreePointKeepsItsOwn) {
 }
 
 TEST_F(RoomStaffViewTest, StaffWorkThreeToFiveSecondsThenMoveToAnotherFreePoint) {
-    StartStaffScene({{kInfirmary, 1}});
-    for (int index : {kKitchen, kGuardRoom}) {
-        SCOPED_TRACE(index);
-        RoomStaffView& room = StaffRoom(index);
-        StaffView& staff = *room.staffViewList[0];
-        for (int period = 0; period < 4; ++period) {
-            ASSERT_TRUE(RunStaffUntil([&] { return staff.State == StaffState::Work; }, 8.f));
-            StaffPointView* at = PointOf(room, staff);
-            ASSERT_NE(at, nullptr);
-            ASSERT_GT(std::count_if(room.waitUsePointList.begin(), room.waitUsePointList.end(),
-                                    [](const StaffPointView* p) { return p->IsUsable(); }),
-                      0)
-                << "the room needs a second usable point at tier 0";
-            EXPECT_LT(FloorDistance(staff.Trans->position(), at->Point->position()), StaffView::kNearDistance);
-            EXPECT_EQ(at->State, ItemState::Use);
-            float worked = 0.f;
-            while (staff.State == StaffState::Work && worked < 6.f) {
-                StaffFrame();
-                worked += kDt;
+    // Work times and points are random: every seed gives other ones.
+    constexpr int kRooms[] = {kKitchen, kInfirmary, kGuardRoom};
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ResetGameWorld();
+        SetUp();
+        engine::Random::Seed(static_cast<std::uint64_t>(seed));
+        StartStaffScene({{kInfirmary, 1}});
+        // One staff member per room at tier 0, with a second usable point to go to.
+        std::vector<Watch> watches;
+        for (int index : kRooms) watches.push_back(Watch{&StaffRoom(index), StaffRoom(index).staffViewList.at(0)});
+        float now = 0.f;
+        for (int frame = 0; frame < static_cast<int>(9.f / kDt); ++frame) {
+            StaffFrame();
+            now += kDt;
+            for (size_t i = 0; i < watches.size(); ++i) {
+                Watch& w = watches[i];
+                const StaffState was = w.state;
+                w.state = w.staff->State;
+                if (w.state == was) continue;
+                SCOPED_TRACE("room " + std::to_string(kRooms[i]));
+                if (w.state == StaffState::Work) {
+                    w.at = PointOf(*w.room, *w.staff);
+                    w.since = now;
+                    ASSERT_NE(w.at, nullptr);
+                    EXPECT_LT(FloorDistance(w.staff->Trans->position(), w.at->Point->position()), StaffView::kNearDistance);
+                    EXPECT_EQ(w.at->State, ItemState::Use);
+                } else if (was == StaffState::Work) {
+                    const float worked = now - w.since;
+                    EXPECT_GE(worked, StaffView::kMinWorkSeconds - kDt);
+                    EXPECT_LE(worked, StaffView::kMaxWorkSeconds + kDt);
+                    ASSERT_EQ(w.state, StaffState::Walk);
+                    StaffPointView* next = PointOf(*w.room, *w.staff);
+                    ASSERT_NE(next, nullptr);
+                    EXPECT_NE(next, w.at);  // another point was free
+                    EXPECT_EQ(next->State, ItemState::Use);
+                    EXPECT_EQ(w.at->State, ItemState::None);
+                    EXPECT_EQ(std::count(w.room->waitUsePointList.begin(), w.room->waitUsePointList.end(), w.at), 1);
+                    ++w.periods;
+                }
             }
-            EXPECT_GE(worked, StaffView::kMinWorkSeconds - kDt);
-            EXPECT_LE(worked, StaffView::kMaxWorkSeconds + kDt);
-            ASSERT_EQ(staff.State, StaffState::Walk);
-            StaffPointView* next = PointOf(room, staff);
-            ASSERT_NE(next, nullptr);
-            EXPECT_NE(next, at);  // other points were free
-            EXPECT_EQ(next->State, ItemState::Use);
-            EXPECT_EQ(at->State, ItemState::None);
-            EXPECT_EQ(std::count(room.waitUsePointList.begin(), room.waitUsePointList.end(), at), 1);
         }
+        // The way in and one work period fit in 9 s whatever the draws.
+        for (const Watch& w : watches) EXPECT_GE(w.periods, 1);
+    }
+}
+
+TEST_F(RoomStaffViewTest, AFullInfirmaryKeepsMovingAsDoctorsTradePlaces) {
+    // From tier 4 the infirmary has a doctor for every bed, so no bed is ever free.
+    constexpr float kSeconds = 30.f;
+    // Every walk here is one half of a trade: across the room, held up for a while by the
+    // doctor coming the other way and those standing between.
+    constexpr float kLongestWalk = 8.f;
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ResetGameWorld();
+        SetUp();
+        engine::Random::Seed(static_cast<std::uint64_t>(seed));
+        StartStaffScene({{kInfirmary, 40}});
+        Refresh(kInfirmary);  // the fifth doctor
+        RoomStaffView& room = StaffRoom(kInfirmary);
+        ASSERT_EQ(Owned(kInfirmary), 5);
+        ASSERT_EQ(room.PointList.size(), 5u);
+        ASSERT_TRUE(room.waitUsePointList.empty());
+        std::vector<Watch> watches;
+        for (StaffView* doctor : room.staffViewList) watches.push_back(Watch{&room, doctor});
+        float now = 0.f;
+        for (int frame = 0; frame < static_cast<int>(kSeconds / kDt); ++frame) {
+            StaffFrame();
+            now += kDt;
+            // Each bed is held by one doctor, walking to it or working there.
+            for (const auto& bed : room.PointList) {
+                const auto holders = std::count_if(watches.begin(), watches.end(),
+                                                   [&](const Watch& w) { return PointOf(room, *w.staff) == bed.get(); });
+                ASSERT_EQ(holders, 1);
+                ASSERT_EQ(bed->State, ItemState::Use);
+            }
+            for (size_t i = 0; i < watches.size(); ++i) {
+                Watch& w = watches[i];
+                const StaffState was = w.state;
+                w.state = w.staff->State;
+                if (w.state == was) {
+                    if (w.state == StaffState::Walk) {
+                        ASSERT_LE(now - w.since, kLongestWalk) << "doctor " << i << " stuck on its way";
+                    }
+                    continue;
+                }
+                if (w.state == StaffState::Work) {
+                    if (w.at && PointOf(room, *w.staff) != w.at) ++w.moves;
+                    w.at = PointOf(room, *w.staff);
+                    ASSERT_NE(w.at, nullptr);
+                } else if (was == StaffState::Work) {
+                    // Called away by a trade or trading itself: no work is cut short.
+                    EXPECT_GE(now - w.since, StaffView::kMinWorkSeconds - kDt) << "doctor " << i;
+                }
+                w.since = now;
+            }
+        }
+        for (size_t i = 0; i < watches.size(); ++i) EXPECT_GE(watches[i].moves, 2) << "doctor " << i;
     }
 }
 
