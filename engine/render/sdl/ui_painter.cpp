@@ -1,6 +1,7 @@
 #include "engine/render/sdl/ui_painter.h"
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/nine_slice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,37 +124,25 @@ void UiPainter::DrawSliced(SDL_Texture* tex, const Image& img, const SDL_FRect& 
               t = std::clamp(static_cast<int>(img.border[3]), 0, th - b);
     // One sprite pixel is one canvas unit.
     const float sx = frame_.scale.x * std::fabs(node.scale.x), sy = frame_.scale.y * std::fabs(node.scale.y);
-    float dl = static_cast<float>(l) * sx, dr = static_cast<float>(r) * sx;
-    float dt = static_cast<float>(t) * sy, db = static_cast<float>(b) * sy;
-    if (dl + dr > dst.w && dl + dr > 0.f) {
-        const float k = dst.w / (dl + dr);
-        dl *= k;
-        dr *= k;
-    }
-    if (dt + db > dst.h && dt + db > 0.f) {
-        const float k = dst.h / (dt + db);
-        dt *= k;
-        db *= k;
-    }
+    const NineSliceGrid grid = SliceGrid({dst.x, dst.y, dst.w, dst.h}, static_cast<float>(l) * sx,
+                                         static_cast<float>(r) * sx, static_cast<float>(t) * sy,
+                                         static_cast<float>(b) * sy);
     const int sxs[4] = {0, l, tw - r, tw};
     const int sys[4] = {0, t, th - b, th};
-    const float dxs[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
-    const float dys[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
-    // The nine pieces on the pixels the renderer would give each of them (it truncates
-    // positions and sizes), relative to the first piece; baked into one picture.
+    // The nine pieces between the grid's shared edges, relative to its top-left corner;
+    // baked into one picture.
     BakePiece pieces[9];
     int n = 0;
-    const int x0 = PixelOf(dxs[0]), y0 = PixelOf(dys[0]);
-    int bw = 0, bh = 0;
+    const int x0 = grid.x[0], y0 = grid.y[0];
+    const int bw = grid.x[3] - x0, bh = grid.y[3] - y0;
+    if (bw <= 0 || bh <= 0) return;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{sxs[col], sys[row], sxs[col + 1] - sxs[col], sys[row + 1] - sys[row]};
-            const SDL_Rect d{PixelOf(dxs[col]) - x0, PixelOf(dys[row]) - y0, PixelOf(dxs[col + 1] - dxs[col]),
-                             PixelOf(dys[row + 1] - dys[row])};
-            if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0) continue;
+            const SDL_Rect d{grid.x[col] - x0, grid.y[row] - y0, grid.x[col + 1] - grid.x[col],
+                             grid.y[row + 1] - grid.y[row]};
+            if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
             pieces[n++] = {src, d};
-            bw = std::max(bw, d.x + d.w);
-            bh = std::max(bh, d.y + d.h);
         }
     }
     const SDL_FRect at{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(bw), static_cast<float>(bh)};

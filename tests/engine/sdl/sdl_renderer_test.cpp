@@ -348,6 +348,52 @@ TEST_F(SdlRendererTest, BakedSpritesDrawTheSamePixelsAsTheScaledDrawsBeforeThem)
     EXPECT_RGB(ScreenPixel(290, 780), 255, 0, 0);
 }
 
+TEST_F(SdlRendererTest, SlicedImagesLeaveNoGapBetweenTheirPiecesAtAnyScale) {
+    // An opaque sprite sliced at odd canvas positions and sizes, scaled so that the canvas's
+    // half-size screen draws it at 0.5, 0.75, 1 and 1.33 screen pixels per sprite pixel.
+    struct Case {
+        float scale, x, y, w, h;
+    };
+    const Case cases[] = {{1.f, 101.3f, 1203.7f, 333.3f, 211.1f},
+                          {1.5f, 77.7f, 901.1f, 241.9f, 150.3f},
+                          {2.f, 60.25f, 700.75f, 201.5f, 99.5f},
+                          {2.66f, 33.1f, 500.9f, 150.7f, 91.3f}};
+    engine::Image* sliced = Img(*canvas_, 0, 0, 1, 1);
+    sliced->sprite = engine::Image::FindSprite("Test/redblue");
+    ASSERT_NE(sliced->sprite, nullptr);
+    sliced->type = engine::ImageType::Sliced;
+    for (float& b : sliced->border) b = 7.f;
+    auto* rect = sliced->gameObject().GetComponent<engine::RectTransform>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        rect->sizeDelta = {c.w, c.h};
+        rect->setAnchoredPosition({c.x, c.y});
+        sliced->transform().setLocalScale({c.scale, c.scale, 1.f});
+        // The first frame draws the pieces one by one, later ones a baked copy of them.
+        for (int frame = 0; frame < 2; ++frame) {
+            if (frame == 1)
+                for (int i = 0; i < 3; ++i) renderer_->Render();
+            Shoot();
+            int x0 = 540, y0 = 960, x1 = -1, y1 = -1;
+            for (int y = 0; y < 960; ++y)
+                for (int x = 0; x < 540; ++x)
+                    if (const Rgb p = ScreenPixel(x, y); p.r + p.g + p.b > 0) {
+                        x0 = std::min(x0, x);
+                        y0 = std::min(y0, y);
+                        x1 = std::max(x1, x);
+                        y1 = std::max(y1, y);
+                    }
+            EXPECT_NEAR(x1 + 1 - x0, c.w * c.scale * 0.5f, 1.f);
+            EXPECT_NEAR(y1 + 1 - y0, c.h * c.scale * 0.5f, 1.f);
+            int uncovered = 0;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (const Rgb p = ScreenPixel(x, y); p.r + p.g + p.b == 0) ++uncovered;
+            EXPECT_EQ(uncovered, 0) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, AnOutlinedWrappedBestFitLabelKeepsItsSize) {
     GameObject* label = Widget(*canvas_, 100, 900, 800, 200);
     auto* text = label->AddComponent<engine::Text>();

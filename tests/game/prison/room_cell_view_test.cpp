@@ -3,6 +3,8 @@
 #include "prison_test_support.h"
 
 #include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "framework/util.h"
 #include "prison/room_cell_view.h"
 #include "prison/room_cell_view_point.h"
 
@@ -26,6 +28,12 @@ protected:
             d.y = 0.f;
             return d.Length() < 1e-4f;
         });
+    }
+    // Where the drawable of `go` comes in the frame's drawing order (-1: not drawn).
+    static int DrawIndex(const std::vector<engine::SceneDrawItem>& items, const engine::GameObject* go) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (&items[i].graphic->gameObject() == go) return static_cast<int>(i);
+        return -1;
     }
 };
 
@@ -99,6 +107,40 @@ TEST_F(RoomCellViewTest, PrisonersStrollToOtherSpotsOfTheirCell) {
     EXPECT_LE(cell.WaitTime, 5.f);
     ASSERT_TRUE(RunPrisonUntil([&] { return first->State == PrisonerState::Idle; }, 3.f));
     EXPECT_TRUE(first->IsNear(first->targetPos));
+}
+
+TEST_F(RoomCellViewTest, PrisonersInACellDrawUnderItsBarsAndOverThemOutside) {
+    AddDefaultPrison();
+    StoreUnlocked(1, 2);
+    LocalSave::SetInt("RoomUpgradeTime_2", 50);
+    StartPrison();
+    RoomCellView* cells = Cells();
+    std::vector<engine::GameObject*> bars;
+    for (size_t c = 0; c < cells->cellPointList.size(); ++c)
+        bars.push_back(Util::GetChildControl(cells->ItemGO, "Root/Furniture/Bars" + std::to_string(c)));
+    std::vector<engine::SceneDrawItem> items;
+    // Wherever they stroll in their cells, the bars in front are drawn over them.
+    for (int check = 0; check < 16; ++check) {
+        RunPrison(0.5f);
+        engine::SceneGraphic::CollectInDrawOrder(items);
+        for (size_t c = 0; c < bars.size(); ++c) {
+            const int front = DrawIndex(items, bars[c]);
+            ASSERT_GE(front, 0) << c;
+            for (PrisonerView* p : cells->cellPointList[c]->prisonerViewList) {
+                const int body = DrawIndex(items, Util::GetChildControl(p->ItemGO, "body"));
+                ASSERT_GE(body, 0);
+                EXPECT_LT(body, front) << "cell " << c << " at " << p->Trans->position().x;
+            }
+        }
+    }
+    // Led out in front of the bars, a prisoner is drawn over them.
+    PrisonerView* out = cells->cellPointList[1]->prisonerViewList[0];
+    out->StopMove(PrisonerState::Idle);
+    engine::Vec3 at = out->Trans->position();
+    at.x = bars[1]->transform().position().x - 0.5f;
+    out->Trans->setPosition(at);
+    engine::SceneGraphic::CollectInDrawOrder(items);
+    EXPECT_GT(DrawIndex(items, Util::GetChildControl(out->ItemGO, "body")), DrawIndex(items, bars[1]));
 }
 
 TEST_F(RoomCellViewTest, RandomSpotsNeverRepeatAndASingleSpotAlwaysComesBack) {
