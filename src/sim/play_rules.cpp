@@ -9,6 +9,7 @@
 #include "uprising/enemy_mgr.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace warden::play_rules {
@@ -46,6 +47,8 @@ std::optional<Purchase> BestPurchase(const std::function<bool(const RoomInfo&)>&
             if (!r->IsUnlocked() || (roomAllowed && !roomAllowed(*r))) continue;
             RoomData& d = *r->roomData;
             const int n = d.GetUpgradeTime();
+            // A level count at the top of its range (a damaged save) has no next level.
+            if (n > INT_MAX - kMilestone) continue;
             const int toMilestone = (n / kMilestone + 1) * kMilestone;
             for (int target : {n + 1, toMilestone})
                 consider(Purchase{r, false, target - n, d.EconomyMutipleUpgradeCost(n, target), 0.0},
