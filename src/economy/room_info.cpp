@@ -318,10 +318,7 @@ void RoomInfo::DropFight() {
 
 void RoomInfo::SaveData() {
     roomData->Save();
-    // A room whose countdown was never set (it reached UNLOCKING in this session and its
-    // barrier is not bought) has no end to keep; writing the empty moment would open the
-    // barrier at once after a restart.
-    if (timeStart != 0) StoreBarrierEnd();
+    StoreBarrierEnd();
     StoreAdsTime();
 }
 
