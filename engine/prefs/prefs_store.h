@@ -29,6 +29,8 @@ public:
     // Makes every change so far durable; true on success. The host calls it at
     // the end of every frame, at focus loss and at quit.
     virtual bool Commit() = 0;
+    // Why the last Commit failed, in words fit to show the player; empty after a success.
+    virtual std::string CommitError() const { return {}; }
 };
 
 }  // namespace engine

@@ -5,13 +5,12 @@
 #include <filesystem>
 
 #include "engine/core/clock.h"
+#include "engine/prefs/sqlite_prefs_format.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
 // Anything there at all, or a path we cannot even look at, counts as taken.
 bool Taken(const std::string& p) {
@@ -22,7 +21,7 @@ bool Taken(const std::string& p) {
 
 bool NameIsFree(const std::string& aside) {
     if (Taken(aside)) return false;
-    for (const char* suffix : kCompanions) {
+    for (const char* suffix : prefs_format::kCompanionSuffixes) {
         if (Taken(aside + suffix)) return false;
     }
     return true;
@@ -57,7 +56,7 @@ std::optional<std::string> MoveSaveFileAside(const std::string& path, std::strin
     }
     if (!MoveOne(path, *aside, error)) return std::nullopt;
     // A companion left behind would be read as part of the fresh store.
-    for (const char* suffix : kCompanions) {
+    for (const char* suffix : prefs_format::kCompanionSuffixes) {
         if (Taken(path + suffix) && !MoveOne(path + suffix, *aside + suffix, error)) return std::nullopt;
     }
     return aside;

@@ -69,14 +69,23 @@ SaveFileCheck CheckSaveFile(const std::string& path) {
     if (objects == 0 && applicationId == 0 && userVersion == 0) return {SaveFileState::Fresh, {}};
     if (applicationId != prefs_format::kApplicationId)
         return Damaged(fmt::format("it is not a save store (application id {})", applicationId));
+    // A newer layout may look damaged to this version; nothing in it is judged here.
+    if (userVersion > prefs_format::kSchemaVersion) {
+        return {SaveFileState::Newer,
+                fmt::format("written by a newer version (format {}, this version reads {})", userVersion,
+                            prefs_format::kSchemaVersion)};
+    }
     if (!HasPrefsColumns(raw, rc)) {
         if (rc != SQLITE_OK) return Failed(raw, rc);
         return Damaged("it has no usable prefs table");
     }
 
+    // The full check, not the quick one: only it compares the key index with the rows, and a
+    // save whose index has lost a key would be given a second row for that key. A save is a
+    // few pages, so the whole check costs next to nothing.
     std::string verdict;
-    if ((rc = SqliteQueryText(raw, "PRAGMA quick_check(1)", verdict)) != SQLITE_OK) return Failed(raw, rc);
-    if (verdict != "ok") return Damaged("quick check: " + verdict);
+    if ((rc = SqliteQueryText(raw, "PRAGMA integrity_check(1)", verdict)) != SQLITE_OK) return Failed(raw, rc);
+    if (verdict != "ok") return Damaged("integrity check: " + verdict);
     return {SaveFileState::Store, {}};
 }
 

@@ -7,7 +7,12 @@ namespace engine::prefs_format {
 // Written to the database header so that our own file can be told from any
 // other SQLite database ("WRDN").
 inline constexpr std::int32_t kApplicationId = 0x5752444E;
+// The layout version in the header's user_version. A file with a higher number was written by
+// a newer version of the store and is never written by this one.
 inline constexpr std::int32_t kSchemaVersion = 1;
+
+// Files SQLite keeps beside the save in WAL mode; they belong to the save.
+inline constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 
 // How long a statement waits for another connection's lock before failing.
 inline constexpr int kBusyTimeoutMs = 250;

@@ -1,6 +1,7 @@
 #include "engine/prefs/sqlite_prefs_store.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include <bit>
@@ -8,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/prefs/save_file_access.h"
 #include "engine/prefs/save_file_aside.h"
 #include "engine/prefs/save_file_check.h"
 #include "engine/prefs/sqlite_prefs_format.h"
@@ -17,27 +19,14 @@ namespace {
 
 using prefs_format::Kind;
 
-// Makes the path ready for the store: parent folders exist, and whatever sits
-// at the path is either our store, nothing, or has been moved aside.
-bool PrepareSaveFile(const std::string& path, std::string& error) {
-    namespace fs = std::filesystem;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) {
-        std::error_code ec;
-        fs::create_directories(parent, ec);
-        if (ec) {
-            error = fmt::format("cannot create folder {}: {}", parent.string(), ec.message());
-            return false;
-        }
-    }
-    SaveFileCheck check = CheckSaveFile(path);
-    switch (check.state) {
-        case SaveFileState::Fresh:
-        case SaveFileState::Store: return true;
-        case SaveFileState::Unusable: error = check.detail; return false;
-        case SaveFileState::Damaged: break;
-    }
-    Log::Info(fmt::format("save file {} failed its check: {}", path, check.detail));
+enum class Prepared {
+    Ready,   // our store of this version, or nothing yet
+    Newer,   // a newer version's save, left exactly as it is
+    Failed,  // the path cannot be used
+};
+
+bool MoveDamagedAside(const std::string& path, const std::string& detail, std::string& error) {
+    Log::Info(fmt::format("save file {} failed its check: {}", path, detail));
     std::string moveError;
     std::optional<std::string> aside = MoveSaveFileAside(path, moveError);
     if (!aside) {
@@ -47,6 +36,46 @@ bool PrepareSaveFile(const std::string& path, std::string& error) {
     Log::Error(fmt::format("save file {} is not a valid save store; moved it to {} and started a fresh save",
                            path, *aside));
     return true;
+}
+
+// Makes the path ready for the store: parent folders exist, companions are writable, and
+// whatever sits at the path is our store, nothing, a newer version's save, or has been moved
+// aside. `error` says why when it is not Ready.
+Prepared PrepareSaveFile(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path parent = fs::path(path).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) {
+        fs::create_directories(parent, ec);
+        if (ec) {
+            error = fmt::format("cannot create folder {}: {}", parent.string(), ec.message());
+            return Prepared::Failed;
+        }
+    }
+    // Told before SQLite opens it: even a read-only connection leaves companions beside the
+    // file, and they would keep the mode of the read-only save.
+    if (fs::status(path, ec).type() == fs::file_type::regular && !MayWriteFile(path)) {
+        error = "the file is read-only";
+        return Prepared::Failed;
+    }
+    // Also before SQLite opens it, so that no connection starts on a companion it may only read.
+    const std::vector<std::string> repaired = RepairReadOnlyCompanions(path, error);
+    if (!repaired.empty()) {
+        Log::Warning(fmt::format("save file {}: {} had been left read-only by a session on the read-only save; "
+                                 "made writable again",
+                                 path, fmt::join(repaired, " and ")));
+    }
+    if (!error.empty()) return Prepared::Failed;
+    SaveFileCheck check = CheckSaveFile(path);
+    switch (check.state) {
+        case SaveFileState::Fresh:
+        case SaveFileState::Store: break;
+        case SaveFileState::Newer: error = check.detail; return Prepared::Newer;
+        case SaveFileState::Unusable: error = check.detail; return Prepared::Failed;
+        case SaveFileState::Damaged:
+            return MoveDamagedAside(path, check.detail, error) ? Prepared::Ready : Prepared::Failed;
+    }
+    return Prepared::Ready;
 }
 
 std::string ColumnString(sqlite3_stmt* s, int column) {
@@ -93,8 +122,16 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path) {
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path));
     std::string error;
-    if (!PrepareSaveFile(path, error) || !store->Connect(error)) {
-        store->Disconnect();
+    const Prepared prepared = PrepareSaveFile(path, error);
+    if (prepared == Prepared::Ready && store->Connect(error)) return store;
+    store->Disconnect();
+    if (prepared == Prepared::Newer) {
+        // Not moved aside either: the newer version finds it where it left it.
+        store->openError_ = "the save was " + error;
+        Log::Error(fmt::format("save file {} was {}: kept as it is; this session starts fresh and will not be saved",
+                               path, error));
+    } else {
+        store->openError_ = error;
         Log::Error(fmt::format("save file {} could not be opened ({}); progress will not be saved this session",
                                path, error));
     }
@@ -322,6 +359,8 @@ bool SqlitePrefsStore::WriteEntry(const std::string& key, const Entry& entry, st
     }
     return SqliteStepOnce(db, s, error) == SQLITE_DONE;
 }
+
+std::string SqlitePrefsStore::CommitError() const { return db_ ? lastCommitError_ : openError_; }
 
 void SqlitePrefsStore::ReportCommitFailure(const std::string& error) {
     ++failedCommits_;

@@ -6,8 +6,10 @@
 // survives the process being killed at any later moment.
 //
 // Open never fails: a file that is not a valid store is moved aside and a
-// fresh store started; a path that cannot be used at all gives a store that
-// keeps values in memory only (IsPersistent() false, Commit() false).
+// fresh store started; a path that cannot be used at all (a read-only file
+// among others) gives a store that keeps values in memory only
+// (IsPersistent() false, Commit() false). So does a save written by a newer
+// version, which is kept exactly as it is for that version to open again.
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +46,8 @@ public:
     // Nothing pending costs nothing. On failure logs one error line per run of
     // failures and keeps every change pending for the next call.
     bool Commit() override;
+    // Why the last Commit failed: the write's error, or why the file could not be opened.
+    std::string CommitError() const override;
 
     std::string Path() const { return path_; }
     // False when the file could not be opened and values live in memory only.
@@ -84,6 +88,7 @@ private:
 
     int failedCommits_ = 0;
     std::string lastCommitError_;
+    std::string openError_;  // why the file is not in use, when it is not
 };
 
 }  // namespace engine

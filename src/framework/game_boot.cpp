@@ -21,11 +21,17 @@
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
 #include "screens/ad_overlay_view.h"
+#include "screens/msg_tip_window.h"
 #include "scene/room_kind_views.h"
 #include "scene/scene_components.h"
 #include "screens/screen_components.h"
 
 namespace warden {
+namespace {
+
+constexpr const char* kSaveFailedTip = "Your progress cannot be saved: {0}";
+
+}  // namespace
 
 std::vector<std::string> GameBoot::DefaultAssetRoots() { return {WARDEN_ASSET_DIR, WARDEN_GEN_ASSET_DIR}; }
 
@@ -52,6 +58,8 @@ void GameBoot::Start(GameBootOptions options) {
     engine::Application::ResetQuitRequest();
     // Values written during a frame are durable by its end.
     engine::FrameLoop::Hooks().commit = [] { LocalSave::Commit(); };
+    // A save that keeps failing is shown to the player, not only written to the log.
+    LocalSave::SetSaveFailureNotice([](std::string_view reason) { MsgTipWindow::ShowTip(kSaveFailedTip, {reason}); });
     UIRootTwoD::EnsureCreated();
     // The game's own advertisements are drawn above every window.
     AdOverlayView::EnsureCreated();
@@ -63,6 +71,7 @@ void GameBoot::Start(GameBootOptions options) {
 
 void GameBoot::Shutdown() {
     LocalSave::Commit();
+    LocalSave::SetSaveFailureNotice(nullptr);
     engine::FrameLoop::Hooks().commit = nullptr;
     SingletonRegistry::DestroyAll();
     engine::Scene::Current().Clear();

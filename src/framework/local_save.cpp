@@ -10,9 +10,25 @@ std::unique_ptr<engine::PrefsStore>& Slot() {
     static std::unique_ptr<engine::PrefsStore> store;
     return store;
 }
+
+struct SaveFailures {
+    int inARow = 0;
+    std::function<void(std::string_view)> notice;
+};
+SaveFailures& Failures() {
+    static SaveFailures failures;
+    return failures;
+}
 }  // namespace
 
-void LocalSave::SetStore(std::unique_ptr<engine::PrefsStore> store) { Slot() = std::move(store); }
+void LocalSave::SetStore(std::unique_ptr<engine::PrefsStore> store) {
+    Slot() = std::move(store);
+    Failures().inARow = 0;
+}
+
+void LocalSave::SetSaveFailureNotice(std::function<void(std::string_view reason)> notice) {
+    Failures().notice = std::move(notice);
+}
 
 engine::PrefsStore& LocalSave::Store() {
     auto& s = Slot();
@@ -20,7 +36,19 @@ engine::PrefsStore& LocalSave::Store() {
     return *s;
 }
 
-bool LocalSave::Commit() { return Store().Commit(); }
+bool LocalSave::Commit() {
+    SaveFailures& failures = Failures();
+    if (Store().Commit()) {
+        failures.inARow = 0;
+        return true;
+    }
+    // The store logs the failure; the player hears of it only when it lasts, and only once
+    // until a commit succeeds again.
+    if (failures.inARow < kFailedCommitsBeforeNotice && ++failures.inARow == kFailedCommitsBeforeNotice &&
+        failures.notice)
+        failures.notice(Store().CommitError());
+    return false;
+}
 
 std::int32_t LocalSave::GetInt(std::string_view key, std::int32_t defaultValue) {
     return Store().GetInt(key).value_or(defaultValue);

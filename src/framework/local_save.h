@@ -4,6 +4,7 @@
 #include "engine/prefs/prefs_store.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,13 @@ public:
     static void SetStore(std::unique_ptr<engine::PrefsStore> store);
     static engine::PrefsStore& Store();
     // Persists the changes of this frame (called by the frame loop, at focus loss and quit).
+    // After kFailedCommitsBeforeNotice failures in a row the save-failure notice is told the
+    // store's reason, once for each such run of failures.
     static bool Commit();
+    static constexpr int kFailedCommitsBeforeNotice = 5;
+    // What tells the player that progress is not being saved (start-up installs a tip); null
+    // removes it.
+    static void SetSaveFailureNotice(std::function<void(std::string_view reason)> notice);
 
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     static void SetInt(std::string_view key, std::int32_t value);

@@ -75,6 +75,20 @@ inline bool RawExec(const std::string& path, const char* sql) {
     return ok;
 }
 
+// First column of the first row of a query run on a file directly (-1 when it fails).
+inline std::int64_t RawQueryInt(const std::string& path, const char* sql,
+                                int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    std::int64_t value = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        value = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return value;
+}
+
 // Whether SQLite itself finds the file a sound database.
 inline bool QuickCheckOk(const std::string& path) {
     sqlite3* db = nullptr;

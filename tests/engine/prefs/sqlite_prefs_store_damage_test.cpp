@@ -40,6 +40,29 @@ void WriteRealStore(const std::string& path) {
     ASSERT_GT(file_size(path), 32u * 4096u);
 }
 
+// A small store whose key index no longer matches its rows: the text of one key is changed in
+// the index page only, so every page is still well formed and SQLite's quick check passes. A
+// store that took it for sound would give "Gold" a second row on its next write.
+void WriteIndexDamagedStore(const std::string& path) {
+    {
+        auto store = engine::SqlitePrefsStore::Open(path);
+        store->SetString("Diamond", "0");
+        store->SetString("Gold", "75");
+        store->SetInt("WORLD_ID", 1);
+        ASSERT_TRUE(store->Commit());
+    }
+    const std::int64_t indexPage =
+        prefs_test::RawQueryInt(path, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+    const std::int64_t pageSize = prefs_test::RawQueryInt(path, "PRAGMA page_size");
+    ASSERT_GT(indexPage, 1);
+    std::string bytes = ReadBytes(path);
+    const std::size_t at = bytes.find("Gold", static_cast<std::size_t>((indexPage - 1) * pageSize));
+    ASSERT_LT(at, static_cast<std::size_t>(indexPage * pageSize));
+    bytes[at + 3] = 'f';  // "Golf" still sorts between its neighbours
+    WriteBytes(path, bytes);
+    ASSERT_TRUE(QuickCheckOk(path));
+}
+
 std::string FreshAside(const std::string& path) { return path + ".damaged-20240305-070809"; }
 
 std::string MovedLine(const std::string& path, const std::string& aside) {
@@ -71,6 +94,7 @@ TEST_F(SqlitePrefsStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
              ASSERT_FALSE(QuickCheckOk(p));
          },
          false},
+        {"store whose key index has lost a key", WriteIndexDamagedStore, false},
         {"another program's database",
          [](const std::string& p) {
              ASSERT_TRUE(prefs_test::RawExec(p,

@@ -164,6 +164,7 @@ TEST_F(SqlitePrefsStore, FailedCommitKeepsTheChangesForTheNextTry) {
     store->SetInt("after", 3);
     EXPECT_FALSE(store->Commit());
     EXPECT_FALSE(store->Commit());
+    EXPECT_EQ(store->CommitError(), "database is locked");
     const std::string failure = "save file " + path_ +
                                 " could not be written (database is locked); keeping the changes for the next try";
     EXPECT_TRUE(cap.Contains(LogLevel::Error, failure));
@@ -173,6 +174,7 @@ TEST_F(SqlitePrefsStore, FailedCommitKeepsTheChangesForTheNextTry) {
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_TRUE(store->Commit());
+    EXPECT_EQ(store->CommitError(), "");
     EXPECT_TRUE(cap.Contains(LogLevel::Info, "save file " + path_ + " written again after 2 failed attempts"));
     store.reset();
 
@@ -247,6 +249,97 @@ TEST_F(SqlitePrefsStore, RowsItCannotReadAreSkippedAndLeftInTheFile) {
     ASSERT_TRUE(store->Commit());
     store.reset();
     EXPECT_EQ(Open()->GetInt("too-wide"), 4);
+    // A row of a kind this version does not know stays as it was written.
+    EXPECT_EQ(prefs_test::RawQueryInt(path_, "SELECT count(*) FROM prefs WHERE key = 'unknown-kind' AND kind = 9"), 1);
+}
+
+// A session on a read-only save leaves nothing beside it, and companions an earlier reader left
+// read-only do not stop the save from being written once it is writable again.
+TEST_F(SqlitePrefsStore, SaveThatWasReadOnlyIsWrittenAgainOnceWritable) {
+    namespace fs = prefs_test::fs;
+    {
+        auto store = Open();
+        store->SetString("Gold", "900");
+        ASSERT_TRUE(store->Commit());
+    }
+    const fs::perms writable = fs::status(path_).permissions();
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        LogCapture cap;
+        auto store = Open();
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(cap.Contains(LogLevel::Error, "save file " + path_ +
+                                                      " could not be opened (the file is read-only); progress "
+                                                      "will not be saved this session"));
+        EXPECT_FALSE(store->Commit());
+        EXPECT_EQ(store->CommitError(), "the file is read-only");
+    }
+    EXPECT_FALSE(fs::exists(path_ + "-wal"));
+    EXPECT_FALSE(fs::exists(path_ + "-shm"));
+
+    // What any reader of the read-only save leaves: SQLite gives the companions it creates the
+    // mode of the save.
+    ASSERT_EQ(prefs_test::RawQueryInt(path_, "SELECT count(*) FROM prefs", SQLITE_OPEN_READONLY), 1);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        ASSERT_TRUE(fs::exists(path_ + suffix)) << suffix;
+        ASSERT_EQ(fs::status(path_ + suffix).permissions() & fs::perms::owner_write, fs::perms::none) << suffix;
+    }
+
+    fs::permissions(path_, writable);
+    {
+        LogCapture cap;
+        auto store = Open();
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->GetString("Gold"), "900");
+        store->SetString("Gold", "950");
+        EXPECT_TRUE(store->Commit());
+        EXPECT_EQ(cap.Count(LogLevel::Error), 0);
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, fmt::format("save file {0}: {0}-wal and {0}-shm had been left "
+                                                                "read-only by a session on the read-only save; "
+                                                                "made writable again",
+                                                                path_)));
+        // A process the system lets write anything (tests may run as one) would write them
+        // anyway; for every other player the write access must be back.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            EXPECT_NE(fs::status(path_ + suffix).permissions() & fs::perms::owner_write, fs::perms::none) << suffix;
+        }
+    }
+    EXPECT_EQ(Open()->GetString("Gold"), "950");
+}
+
+// A save a newer version wrote is neither read nor written nor moved: that version finds it
+// again as it left it. The session runs on values in memory.
+TEST_F(SqlitePrefsStore, SaveOfANewerVersionIsKeptAsItIs) {
+    {
+        auto store = Open();
+        store->SetString("Gold", "900");
+        ASSERT_TRUE(store->Commit());
+    }
+    // The newer version has moved to format 2 and keeps rows of a kind this one does not know.
+    ASSERT_TRUE(prefs_test::RawExec(path_,
+                                    "PRAGMA user_version = 2;"
+                                    "INSERT INTO prefs(key, kind, ivalue) VALUES('Gems', 4, 12);"));
+    ASSERT_FALSE(prefs_test::fs::exists(path_ + "-wal"));
+    const std::string original = prefs_test::ReadBytes(path_);
+    const std::string reason = "written by a newer version (format 2, this version reads 1)";
+    for (int session = 1; session <= 2; ++session) {
+        SCOPED_TRACE(session);
+        LogCapture cap;
+        auto store = Open();
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_FALSE(store->HasKey("Gold"));
+        EXPECT_TRUE(cap.Contains(LogLevel::Error, "save file " + path_ + " was " + reason +
+                                                      ": kept as it is; this session starts fresh and will not "
+                                                      "be saved"));
+        EXPECT_EQ(cap.Count(LogLevel::Error), 1);
+        store->SetString("Gold", "75");
+        EXPECT_FALSE(store->Commit());
+        EXPECT_EQ(store->CommitError(), "the save was " + reason);
+    }
+    EXPECT_TRUE(prefs_test::ReadBytes(path_) == original);
+    for (const auto& entry : prefs_test::fs::directory_iterator(prefs_test::fs::path(path_).parent_path())) {
+        EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

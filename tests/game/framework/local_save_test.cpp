@@ -1,8 +1,15 @@
-#include "engine/prefs/memory_prefs_store.h"
 #include "framework/local_save.h"
+#include "engine/prefs/memory_prefs_store.h"
+#include "engine/ui/graphic.h"
 #include "framework/save_keys.h"
+#include "framework/window_mgr.h"
+#include "game/booted_game.h"
+#include "screens/msg_tip_window.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -11,8 +18,80 @@ using warden::LocalSave;
 class LocalSaveTest : public ::testing::Test {
 protected:
     void SetUp() override { LocalSave::SetStore(std::make_unique<engine::MemoryPrefsStore>()); }
-    void TearDown() override { LocalSave::SetStore(nullptr); }
+    void TearDown() override {
+        LocalSave::SetSaveFailureNotice(nullptr);
+        LocalSave::SetStore(nullptr);
+    }
 };
+
+// A store in memory whose commits fail, as on a full disk, while `failing` is set.
+class FailingStore final : public engine::PrefsStore {
+public:
+    bool failing = true;
+
+    bool HasKey(std::string_view key) const override { return values_.HasKey(key); }
+    std::optional<std::int32_t> GetInt(std::string_view key) const override { return values_.GetInt(key); }
+    std::optional<float> GetFloat(std::string_view key) const override { return values_.GetFloat(key); }
+    std::optional<std::string> GetString(std::string_view key) const override { return values_.GetString(key); }
+    void SetInt(std::string_view key, std::int32_t value) override { values_.SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { values_.SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { values_.SetString(key, value); }
+    void DeleteKey(std::string_view key) override { values_.DeleteKey(key); }
+    void DeleteAll() override { values_.DeleteAll(); }
+    bool Commit() override { return !failing; }
+    std::string CommitError() const override { return failing ? "the disk is full" : ""; }
+
+private:
+    engine::MemoryPrefsStore values_;
+};
+
+FailingStore* InstallFailingStore() {
+    auto store = std::make_unique<FailingStore>();
+    FailingStore* raw = store.get();
+    LocalSave::SetStore(std::move(store));
+    return raw;
+}
+
+TEST_F(LocalSaveTest, LastingSaveFailuresAreToldOncePerRun) {
+    constexpr int kBeforeNotice = LocalSave::kFailedCommitsBeforeNotice;
+    FailingStore* store = InstallFailingStore();
+    std::vector<std::string> told;
+    LocalSave::SetSaveFailureNotice([&told](std::string_view reason) { told.emplace_back(reason); });
+    auto commitTimes = [](int times) {
+        for (int i = 0; i < times; ++i) LocalSave::Commit();
+    };
+
+    // Short runs of failures (a lock held for a moment) stay in the log; a success starts the count again.
+    commitTimes(kBeforeNotice - 1);
+    store->failing = false;
+    EXPECT_TRUE(LocalSave::Commit());
+    store->failing = true;
+    commitTimes(kBeforeNotice - 1);
+    EXPECT_TRUE(told.empty());
+
+    EXPECT_FALSE(LocalSave::Commit());
+    EXPECT_EQ(told, std::vector<std::string>{"the disk is full"});
+    commitTimes(3 * kBeforeNotice);
+    EXPECT_EQ(told.size(), 1u);  // once for the run, not every frame
+
+    store->failing = false;
+    LocalSave::Commit();
+    store->failing = true;
+    commitTimes(kBeforeNotice);
+    EXPECT_EQ(told.size(), 2u);
+}
+
+using SaveFailureTipTest = warden::testing::BootedGame;
+
+TEST_F(SaveFailureTipTest, ASaveThatKeepsFailingIsShownToThePlayer) {
+    InstallFailingStore();
+    ASSERT_TRUE(EnterMain());
+    host->RunFrames(LocalSave::kFailedCommitsBeforeNotice);
+    ASSERT_TRUE(warden::WindowMgr::Instance().IsOpen("MsgTipWindow"));
+    warden::MsgTipWindow* tip = warden::MsgTipWindow::Instance();
+    ASSERT_TRUE(tip && tip->txtTitle);
+    EXPECT_EQ(tip->txtTitle->text, "Your progress cannot be saved: the disk is full");
+}
 
 TEST_F(LocalSaveTest, AbsentKeysGiveTheDefaults) {
     EXPECT_EQ(LocalSave::GetInt("ROOM_STATE_KEY_0", 0), 0);
