@@ -119,7 +119,12 @@ double RoomData::EconomyMutipleUpgradeCost(int current, int next) const {
     if (current >= next) return -1.0;
     const double price = TotalCost(next) - TotalCost(current);
     if (!(price > 0.0)) {
-        engine::Log::Error(std::to_string(roomIndex) + " " + std::to_string(current) + " " + std::to_string(next));
+        // Asked for again at every change of the balance: reported once per room (the table
+        // check at load names the cell behind it).
+        if (!priceErrorLogged_) {
+            priceErrorLogged_ = true;
+            engine::Log::Error(std::to_string(roomIndex) + " " + std::to_string(current) + " " + std::to_string(next));
+        }
         return -1.0;
     }
     return price;
