@@ -101,7 +101,7 @@ TEST_P(FightPassage, AGuardAloneLosesAndTheAttackersPassEveryRoomBelowWithoutSta
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoomKind, FightPassage, ::testing::Range(1, 11),
-                         [](const ::testing::TestParamInfo<int>& info) { return "GuardInRoom" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "GuardInRoom" + std::to_string(param.param); });
 
 }  // namespace
 }  // namespace warden
