@@ -33,6 +33,22 @@ AssetStore& AssetStore::Instance() {
 void AssetStore::SetRoots(std::vector<std::string> roots) {
     roots_ = std::move(roots);
     ClearCaches();
+    // Every lookup below a folder that is not there fails; say so once, with the folders,
+    // rather than leave only the failed lookups to explain it.
+    std::string searched;
+    bool anyFound = false;
+    for (const auto& root : roots_) {
+        std::error_code ec;
+        const bool found = fs::is_directory(root, ec);
+        anyFound = anyFound || found;
+        if (!searched.empty()) searched += ", ";
+        searched += root;
+        if (!found) searched += " (missing)";
+    }
+    if (!roots_.empty() && !anyFound)
+        Log::Error("no asset folder found (searched " + searched + "): tables, templates, sprites and sounds will be missing");
+    else if (searched.find(" (missing)") != std::string::npos)
+        Log::Warning("asset folders: " + searched);
 }
 
 void AssetStore::ClearCaches() {
@@ -85,9 +101,20 @@ const Sprite* AssetStore::LoadSprite(std::string_view path) {
         sprite->file = *file;
         const size_t slash = path.rfind('/');
         sprite->name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-        if (!ReadPngSize(*file, sprite->width, sprite->height)) {
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        if (!ReadPngHeader(*file, width, height)) {
             Log::Error("sprite " + *file + " is not a PNG file");
             sprite.reset();
+        } else if (width == 0 || height == 0 || width > kMaxSpriteSide || height > kMaxSpriteSide) {
+            // Decoding would allocate what the header claims (or fail on a zero size).
+            Log::Error("sprite " + *file + ": its header claims " + std::to_string(width) + " x " +
+                       std::to_string(height) + " pixels, outside 1 to " + std::to_string(kMaxSpriteSide) +
+                       " a side; not loaded");
+            sprite.reset();
+        } else {
+            sprite->width = static_cast<int>(width);
+            sprite->height = static_cast<int>(height);
         }
     }
     const Sprite* raw = sprite.get();
@@ -102,20 +129,31 @@ std::optional<std::string> AssetStore::ResolveAudio(std::string_view path) const
 
 std::optional<std::string> AssetStore::ResolveFont(std::string_view path) const { return Resolve(path, ".ttf"); }
 
-bool ReadPngSize(const std::string& file, int& width, int& height) {
+bool ReadPngHeader(const std::string& file, std::uint32_t& width, std::uint32_t& height) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[24];
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (int i = 0; i < 8; ++i)
+    // The signature, then the IHDR chunk, which every PNG starts with.
+    static const unsigned char sig[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (int i = 0; i < 16; ++i)
         if (h[i] != sig[i]) return false;
     auto be32 = [&](int o) {
-        return static_cast<int>((static_cast<unsigned>(h[o]) << 24) | (static_cast<unsigned>(h[o + 1]) << 16) |
-                                (static_cast<unsigned>(h[o + 2]) << 8) | static_cast<unsigned>(h[o + 3]));
+        return (static_cast<std::uint32_t>(h[o]) << 24) | (static_cast<std::uint32_t>(h[o + 1]) << 16) |
+               (static_cast<std::uint32_t>(h[o + 2]) << 8) | static_cast<std::uint32_t>(h[o + 3]);
     };
     width = be32(16);
     height = be32(20);
-    return width > 0 && height > 0;
+    return true;
+}
+
+bool ReadPngSize(const std::string& file, int& width, int& height) {
+    std::uint32_t w = 0;
+    std::uint32_t h = 0;
+    if (!ReadPngHeader(file, w, h)) return false;
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 }  // namespace engine

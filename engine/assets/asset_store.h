@@ -4,6 +4,7 @@
 // that has the file wins). A missing asset returns nothing; the caller logs its own line.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,7 +48,13 @@ private:
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
 };
 
-// Reads the width and height from a PNG file header; false if it is not a PNG.
+// Sprites larger than this on a side are not loaded (a damaged or hostile header would
+// otherwise make the decoder allocate gigabytes).
+inline constexpr std::uint32_t kMaxSpriteSide = 8192;
+
+// Reads the width and height from a PNG file header as written; false if it is not a PNG.
+bool ReadPngHeader(const std::string& file, std::uint32_t& width, std::uint32_t& height);
+// The same as ints; false too for a zero size or one beyond the int range.
 bool ReadPngSize(const std::string& file, int& width, int& height);
 
 }  // namespace engine

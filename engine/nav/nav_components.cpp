@@ -10,15 +10,15 @@ namespace engine {
 namespace jf = json_fields;
 
 void NavSurface::Load(const nlohmann::json& fields) {
-    if (auto it = fields.find("size"); it != fields.end()) size = jf::ToVec3(*it, size);
+    size = jf::V3(fields, "size", size);
 }
 void NavSurface::CopyFrom(const Component& other) { size = static_cast<const NavSurface&>(other).size; }
 void NavSurface::OnEnable() { NavWorld::Instance().AddSurface(this); }
 void NavSurface::OnDisable() { NavWorld::Instance().RemoveSurface(this); }
 
 void NavBlocker::Load(const nlohmann::json& fields) {
-    if (auto it = fields.find("center"); it != fields.end()) center = jf::ToVec3(*it, center);
-    if (auto it = fields.find("size"); it != fields.end()) size = jf::ToVec3(*it, size);
+    center = jf::V3(fields, "center", center);
+    size = jf::V3(fields, "size", size);
 }
 void NavBlocker::CopyFrom(const Component& other) {
     const auto& o = static_cast<const NavBlocker&>(other);

@@ -91,7 +91,7 @@ void CapsuleCollider::Load(const nlohmann::json& fields) {
     LoadCommon(fields);
     radius = jf::Float(fields, "radius", radius);
     height = jf::Float(fields, "height", height);
-    direction = jf::Int(fields, "direction", direction);
+    direction = jf::Int(fields, "direction", direction, 0, 2);
 }
 void CapsuleCollider::CopyFrom(const Component& other) {
     const auto& o = static_cast<const CapsuleCollider&>(other);

@@ -8,10 +8,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <vector>
+
 namespace engine {
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Layers are bits of a 32-bit mask.
+constexpr int kMaxLayer = 31;
+
+// True the first time a loaded template is built: its field problems are reported then,
+// and not again for every instance (the cache keeps the template for the run; a template
+// loaded anew after the cache was cleared is reported anew).
+bool FirstBuild(const std::shared_ptr<const void>& tpl) {
+    static std::vector<std::weak_ptr<const void>> built;
+    std::erase_if(built, [](const std::weak_ptr<const void>& w) { return w.expired(); });
+    for (const auto& w : built)
+        if (!w.owner_before(tpl) && !tpl.owner_before(w)) return false;
+    built.push_back(tpl);
+    return true;
+}
 
 void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr<const void>& keepAlive,
                std::string_view source, int depth);
@@ -25,6 +42,7 @@ std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, const std::sha
         if (!nested) {
             Log::Error("template " + std::string(source) + ": nested template " + path + " could not be loaded");
         } else {
+            json_fields::ReportScope scope(path, FirstBuild(nested));
             go = BuildNode(*nested, nested, path, depth + 1);
         }
     }
@@ -53,10 +71,10 @@ void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr
     go.setSourceNode(&node, keepAlive);
     if (auto it = node.find("name"); it != node.end() && it->is_string()) go.setName(it->get<std::string>());
     go.SetActive(json_fields::Bool(node, "active", go.activeSelf()));
-    go.setLayer(json_fields::Int(node, "layer", go.layer()));
+    go.setLayer(json_fields::Int(node, "layer", go.layer(), 0, kMaxLayer));
     Transform& t = go.transform();
     t.setLocalPosition(json_fields::V3(node, "position", t.localPosition()));
-    if (auto it = node.find("rotation"); it != node.end()) t.setLocalEulerAngles(json_fields::ToVec3(*it, {}));
+    if (node.contains("rotation")) t.setLocalEulerAngles(json_fields::V3(node, "rotation", {}));
     t.setLocalScale(json_fields::V3(node, "scale", t.localScale()));
 
     if (auto it = node.find("rect"); it != node.end() && it->is_object()) {
@@ -93,6 +111,7 @@ std::string Prefab::BaseName(std::string_view path) {
 
 std::unique_ptr<GameObject> Prefab::Build(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view sourceName) {
     if (!tpl) return nullptr;
+    json_fields::ReportScope scope(sourceName, FirstBuild(tpl));
     return BuildNode(*tpl, tpl, sourceName, 0);
 }
 
@@ -112,6 +131,8 @@ GameObject* Prefab::Instantiate(std::string_view path, Transform* parent) {
 
 GameObject* Prefab::Clone(GameObject& original, Transform* parent) {
     std::unique_ptr<GameObject> copy;
+    // The original was built from the same node, and its problems were reported then.
+    json_fields::ReportScope scope(original.name(), false);
     if (const auto* node = static_cast<const nlohmann::json*>(original.sourceNode()))
         copy = BuildNode(*node, original.sourceKeepAlive(), original.name(), 0);
     else

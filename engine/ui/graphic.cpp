@@ -6,10 +6,16 @@
 #include "engine/ui/rect_transform.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
 namespace {
+
+// Larger than any text on the 1080 x 1920 reference canvas; a font this size is already
+// one glyph per screen.
+constexpr int kMaxFontSize = 1000;
 
 // Reads an enumeration written by name (or by its number) in a template.
 template <typename E, size_t N>
@@ -17,14 +23,19 @@ E EnumField(const nlohmann::json& f, const char* key, E def, const std::array<st
     auto it = f.find(key);
     if (it == f.end()) return def;
     if (it->is_number_integer()) {
-        const int v = it->get<int>();
-        return v >= 0 && v < static_cast<int>(N) ? static_cast<E>(v) : def;
-    }
-    if (it->is_string()) {
+        const std::int64_t v = it->is_number_unsigned() && it->get<std::uint64_t>() > N ? -1 : it->get<std::int64_t>();
+        if (v >= 0 && v < static_cast<std::int64_t>(N)) return static_cast<E>(v);
+    } else if (it->is_string()) {
         const std::string s = it->get<std::string>();
         for (size_t i = 0; i < N; ++i)
             if (names[i] == s) return static_cast<E>(i);
     }
+    std::string known;
+    for (std::string_view name : names) {
+        if (!known.empty()) known += ", ";
+        known += name;
+    }
+    json_fields::ReportField(f, key, *it, "names none of " + known + "; ignored");
     return def;
 }
 
@@ -97,7 +108,7 @@ void Text::Load(const nlohmann::json& f) {
     using namespace json_fields;
     LoadGraphic(*this, f);
     text = String(f, "text", text);
-    fontSize = Int(f, "fontSize", fontSize);
+    fontSize = Int(f, "fontSize", fontSize, 1, kMaxFontSize);
     bold = Bool(f, "bold", bold);
     alignment = EnumField(f, "alignment", alignment, kAnchors);
     outlineColor = Col(f, "outlineColor", outlineColor);

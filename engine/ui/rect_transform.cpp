@@ -38,12 +38,12 @@ void RectTransform::Load(const nlohmann::json& f) {
         anchorMax = {1.f, 1.f};
         sizeDelta = {0.f, 0.f};
     }
-    if (auto it = f.find("anchor"); it != f.end()) anchorMin = anchorMax = ToVec2(*it, anchorMin);
+    if (f.contains("anchor")) anchorMin = anchorMax = V2(f, "anchor", anchorMin);
     anchorMin = V2(f, "anchorMin", anchorMin);
     anchorMax = V2(f, "anchorMax", anchorMax);
     pivot = V2(f, "pivot", pivot);
     sizeDelta = V2(f, "size", sizeDelta);
-    if (auto it = f.find("pos"); it != f.end()) setAnchoredPosition(ToVec2(*it, anchoredPosition()));
+    if (f.contains("pos")) setAnchoredPosition(V2(f, "pos", anchoredPosition()));
 }
 
 void RectTransform::CopyFrom(const Component& other) {

@@ -20,6 +20,10 @@ void OfflineMgr::Init() {
     if (ec != std::errc() || ptr != text.data() + text.size()) {
         engine::Log::Warning("stored OfflineDate \"" + text + "\" is not a time stamp; treating it as never left");
         value = 0;
+    } else if (value < 0) {
+        // A leaving time before 1970 comes from a damaged save (and now − date would overflow).
+        engine::Log::Warning("stored OfflineDate " + text + " is before 1970; treating it as never left");
+        value = 0;
     }
     m_offlineDate = value;
     hasInit = true;

@@ -36,6 +36,15 @@ RoomData::RoomData(const RefGenerator& ref) : roomIndex(ref.Index), refGenerator
     }
     upgradeLevel = LocalSave::GetInt(EconomyKey(save_keys::ROOM_LEVEL_UPGRADE_PREFIX, roomIndex), 0);
     lastBoostMul = LocalSave::GetFloat(EconomyKey(save_keys::ROOM_LAST_BOOST_PREFIX, roomIndex), 1.f);
+    // The last announced multiplier is 1 or a milestone product, so at most the product of
+    // all twenty; anything else (0 would make the next tip's ratio infinite) is clamped.
+    const float maxBoost = static_cast<float>(GeneratorBonusMutiple(25 * static_cast<int>(boostArr.size())));
+    if (!(lastBoostMul >= 1.f && lastBoostMul <= maxBoost)) {
+        const float clamped = lastBoostMul > maxBoost ? maxBoost : 1.f;
+        engine::Log::WarningF("{} holds {}, not a milestone multiplier; reading it as {}",
+                              EconomyKey(save_keys::ROOM_LAST_BOOST_PREFIX, roomIndex), lastBoostMul, clamped);
+        lastBoostMul = clamped;
+    }
     CheckMultipleUpgradeValue(false);
     UpdateStats(false);
 }
@@ -110,7 +119,12 @@ double RoomData::EconomyMutipleUpgradeCost(int current, int next) const {
     if (current >= next) return -1.0;
     const double price = TotalCost(next) - TotalCost(current);
     if (!(price > 0.0)) {
-        engine::Log::Error(std::to_string(roomIndex) + " " + std::to_string(current) + " " + std::to_string(next));
+        // Asked for again at every change of the balance: reported once per room (the table
+        // check at load names the cell behind it).
+        if (!priceErrorLogged_) {
+            priceErrorLogged_ = true;
+            engine::Log::Error(std::to_string(roomIndex) + " " + std::to_string(current) + " " + std::to_string(next));
+        }
         return -1.0;
     }
     return price;

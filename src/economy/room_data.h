@@ -60,6 +60,9 @@ public:
     void Reset();
     void CheckMultipleUpgradeValue(bool isShowTip);
     void UpdateStats(bool isShowTip);
+
+private:
+    mutable bool priceErrorLogged_ = false;
 };
 
 }  // namespace warden

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -30,6 +31,15 @@ F ParseCellReal(std::string_view text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return F{0};
     return value;
+}
+
+// A cell that reads as 0 because it says 0 ("0", "-0.0", "0e5"), not because it is no number.
+bool IsDecimalZero(std::string_view text) {
+    text = WithoutPlus(text);
+    if (!LooksDecimal(text)) return false;
+    double value = 1.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() && value == 0.0;
 }
 
 }  // namespace
@@ -66,19 +76,46 @@ void RefBase::ReportCellError(std::string_view column, std::string_view text) co
     engine::Log::Error(fmt::format("表\"{0}\"：第{1}行第{2}列数据填写错误: {3}", GetTypeName(), line, column, text));
 }
 
+void RefBase::NoteUnread(std::string_view column, const std::string& text, bool outOfRange) const {
+    unreadCells_.push_back({std::string(column), text, outOfRange});
+}
+
+const RefBase::UnreadCell* RefBase::FindUnreadCell(std::string_view column) const {
+    for (const UnreadCell& cell : unreadCells_)
+        if (cell.column == column) return &cell;
+    return nullptr;
+}
+
 int RefBase::GetInt(std::string_view column) const {
     const std::string* cell = FindCell(column);
-    return cell == nullptr ? 0 : ParseCellInt(*cell);
+    if (cell == nullptr || cell->empty()) return 0;
+    const std::string_view text = WithoutPlus(*cell);
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc{} && end == text.data() + text.size()) return value;
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size()) {
+        // A whole number too large for an int reads as the nearest int.
+        NoteUnread(column, *cell, true);
+        return text.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    NoteUnread(column, *cell, false);
+    return 0;
 }
 
 float RefBase::GetFloat(std::string_view column) const {
     const std::string* cell = FindCell(column);
-    return cell == nullptr ? 0.0f : ParseCellFloat(*cell);
+    if (cell == nullptr || cell->empty()) return 0.0f;
+    const float value = ParseCellFloat(*cell);
+    if (value == 0.0f && !IsDecimalZero(*cell)) NoteUnread(column, *cell, false);
+    return value;
 }
 
 double RefBase::GetDouble(std::string_view column) const {
     const std::string* cell = FindCell(column);
-    return cell == nullptr ? 0.0 : ParseCellDouble(*cell);
+    if (cell == nullptr || cell->empty()) return 0.0;
+    const double value = ParseCellDouble(*cell);
+    if (value == 0.0 && !IsDecimalZero(*cell)) NoteUnread(column, *cell, false);
+    return value;
 }
 
 std::string RefBase::GetString(std::string_view column) const {

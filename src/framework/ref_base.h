@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/enum_names.h"
 
@@ -47,6 +48,17 @@ public:
     // member, or a missing enumeration column); the record must not be stored.
     bool LoadFailed() const { return loadFailed_; }
 
+    // A number cell that did not read as written: text that is not a number
+    // (read as 0) or a whole number beyond the int range (read as the nearest
+    // int). Kept so that the table checks can name the cell and its text.
+    struct UnreadCell {
+        std::string column;
+        std::string text;
+        bool outOfRange = false;  // a whole number too large for an int
+    };
+    const std::vector<UnreadCell>& UnreadCells() const { return unreadCells_; }
+    const UnreadCell* FindUnreadCell(std::string_view column) const;
+
 protected:
     int GetInt(std::string_view column) const;
     float GetFloat(std::string_view column) const;
@@ -62,7 +74,10 @@ protected:
     void ReportCellError(std::string_view column, std::string_view text) const;
 
 private:
+    void NoteUnread(std::string_view column, const std::string& text, bool outOfRange) const;
+
     bool loadFailed_ = false;
+    mutable std::vector<UnreadCell> unreadCells_;
 };
 
 template <class E>

@@ -1,6 +1,7 @@
 #include "framework/ref_data_mgr.h"
 
 #include "framework/local_asset_mgr.h"
+#include "framework/ref_checks.h"
 #include "framework/ref_records.h"
 #include "framework/ref_table_load.h"
 #include "framework/tool_mgr.h"
@@ -16,7 +17,7 @@ engine::Routine BaseRefDataMgr<TLoader>::Co_LoadGeneric() {
     const std::string name = RefAssetName<TRecord>();
     LocalAssetMgr::Instance().Load_RefData(name, [name](const std::string* text) {
         // A missing table stays empty; its counter is released all the same.
-        LoadRefTable<TRecord>(name, text);
+        if (LoadRefTable<TRecord>(name, text)) CheckRefTable<TRecord>();
         --pendings;
     });
     while (pendings > 0) co_await engine::NextFrame{};

@@ -15,7 +15,7 @@ template <class E>
 E ReadEnum(const nlohmann::json& fields, const char* key, E def) {
     auto it = fields.find(key);
     if (it == fields.end()) return def;
-    if (it->is_number_integer()) return static_cast<E>(it->get<int>());
+    if (it->is_number()) return static_cast<E>(engine::json_fields::Int(fields, key, static_cast<int>(def)));
     if (it->is_string()) {
         const std::string text = it->get<std::string>();
         if (auto value = EnumFromName<E>(text)) return *value;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace warden {
 namespace {
@@ -29,6 +30,16 @@ std::int64_t ParseDeathTime(const std::string& text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, v);
     if (ec != std::errc() || ptr != end) return 0;
     return v;
+}
+
+// (level / 10) cubed, in 64 bits: the cube of a large stored level does not fit an int.
+float LevelTierCube(int level) {
+    const std::int64_t t = level / 10;
+    return static_cast<float>(t * t * t);
+}
+
+int SaturateToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -68,9 +79,22 @@ void SoldierInfo::LoadSaved() {
         engine::Log::Warning("Soldier " + std::to_string(CurRefSoldier->SoldierID) + " level " +
                              std::to_string(soldierLevel_) + " invalid, reads as 1");
         soldierLevel_ = 1;
+    } else if (soldierLevel_ > MAX_SAVED_LEVEL) {
+        engine::Log::Warning(Key(save_keys::SOLDIER_LEVEL_KEY) + " holds " + std::to_string(soldierLevel_) +
+                             ", beyond any level a guard reaches; reading it as " + std::to_string(MAX_SAVED_LEVEL));
+        soldierLevel_ = MAX_SAVED_LEVEL;
     }
     soldierExp_ = LocalSave::GetInt(Key(save_keys::SOLDIER_EXP_KEY), 0);
     soldierDeathTime_ = ParseDeathTime(LocalSave::GetString(Key(save_keys::SOLDIER_DEATH_TIME_KEY), "0"));
+    // A death happens at a time stamp between 1970 and now; a stored time outside that range
+    // (a damaged save) would also overflow the revival sums below.
+    const std::int64_t now = TimeMgr::GetTimeStamp(true);
+    if (soldierDeathTime_ < 0 || soldierDeathTime_ > now) {
+        const std::int64_t clamped = soldierDeathTime_ < 0 ? 0 : now;
+        engine::Log::Warning(Key(save_keys::SOLDIER_DEATH_TIME_KEY) + " holds " + std::to_string(soldierDeathTime_) +
+                             ", " + (clamped == 0 ? "before 1970; reading it as alive" : "after now; reading it as now"));
+        soldierDeathTime_ = clamped;
+    }
     saveWorldID_ = LocalSave::GetInt(Key(save_keys::SAVE_WORLD_ID_KEY), -1);
     saveRoomID_ = LocalSave::GetInt(Key(save_keys::SAVE_ROOM_ID_KEY), -1);
     isSoldierUnlock_ = LocalSave::GetBool(Key(save_keys::IS_SOLDIER_UNLOCK_KEY), false);
@@ -117,21 +141,19 @@ int SoldierInfo::GuardianNexLevelExpTier(int level, int tier) {
     const int k = (level - 1) / 10;
     const float lv = static_cast<float>(level);
     const float need = std::pow(lv, 2.4f) * static_cast<float>(k) + 5.f * std::pow(lv, 1.9f);
-    return tier * FloorToInt(need);
+    return SaturateToInt(static_cast<std::int64_t>(tier) * FloorToInt(need));
 }
 
 int SoldierInfo::GuardianHpValue(int level, float r, int star) {
-    const int t = level / 10;
     const float v = std::pow(r, 1.75f) + std::pow(static_cast<float>(star), 1.1f) * static_cast<float>(level) +
-                    static_cast<float>(t * t * t);
-    const int a = FloorToInt(v);
-    return (a * 9) / 10 * 10;
+                    LevelTierCube(level);
+    const std::int64_t a = FloorToInt(v);
+    return SaturateToInt((a * 9) / 10 * 10);
 }
 
 int SoldierInfo::GuardianControlValue(int level, int c, int star) {
-    const int t = level / 10;
     const float v = std::pow(static_cast<float>(c), 1.8f) +
-                    std::pow(static_cast<float>(star), 1.2f) * static_cast<float>(level) + static_cast<float>(t * t * t);
+                    std::pow(static_cast<float>(star), 1.2f) * static_cast<float>(level) + LevelTierCube(level);
     return FloorToInt(v);
 }
 

@@ -19,6 +19,9 @@ class SoldierInfo {
 public:
     static constexpr int UNLOCK_SKILL_LEVEL_1 = 20;
     static constexpr int UNLOCK_SKILL_LEVEL_2 = 40;
+    // A stored level above this reads as this: the highest MaxLevel is 130, and past its
+    // MaxLevel a guard only gains uprising experience, millions per level.
+    static constexpr int MAX_SAVED_LEVEL = 999;
 
     // Loads the saved fields, settles a death that is already over, binds the guard to its
     // saved room (or clears a post whose room no longer exists), computes the attributes.

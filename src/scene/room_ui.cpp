@@ -18,6 +18,7 @@
 #include "services/ad_manager.h"
 #include "uprising/enemy_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -337,9 +338,11 @@ void RoomUI::ShowAddGoldTip(std::string_view des) {
 }
 
 void RoomUI::ShowUpgradeTip(int addLevel, float boostMul) {
+    // The ratio of two milestone multipliers is at most a few thousand; the percentage is
+    // capped so that no ratio can make the conversion undefined.
     if (boostMul > 0.f)
         ShowTip("txtProfit", addProfitTR,
-                engine::Format("+{0}% revenue", static_cast<int>(boostMul * 100.f)));
+                engine::Format("+{0}% revenue", static_cast<int>(std::min(boostMul * 100.f, 1e9f))));
     ShowTip("txtAddLevel", addLevelTR, engine::Format("Level +{0}", addLevel));
 }
 

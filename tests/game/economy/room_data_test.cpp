@@ -139,6 +139,7 @@ TEST_F(RoomDataTest, OverflowingPricesNeverBecomeAffordable) {
     EXPECT_EQ(huge->EconomyMutipleUpgradeCost(5000, 5010), -1.0);
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "1 5000 5010"));
     EXPECT_EQ(huge->GetMaxUpgrade(DBL_MAX), 1);  // ends, and buys nothing more than one level
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1) << "asked again at every change of the balance, reported once";
     EXPECT_FALSE(std::isfinite(huge->GetCurrentUpgrade()));
 
     // Prices that overflow part-way: the count found is the largest with a finite price.

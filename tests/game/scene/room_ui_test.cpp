@@ -5,6 +5,7 @@
 #include "framework/tool_mgr.h"
 #include "framework/window_mgr.h"
 
+#include <limits>
 #include <vector>
 
 namespace warden::testing {
@@ -234,6 +235,9 @@ TEST_F(RoomUITest, UpgradeTipsShowLevelsAndRevenue) {
     Send::SendMsg(SendType::ShowUpgradeTip, Room(1)->roomData, 1, 0.f);
     EXPECT_EQ(Tips(ui.addProfitTR).size(), 1u);
     EXPECT_EQ(Tips(ui.addLevelTR).size(), 2u);
+    // A ratio no milestone gives (a damaged save's) shows a capped percentage.
+    Send::SendMsg(SendType::ShowUpgradeTip, Room(1)->roomData, 1, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Tips(ui.addProfitTR).back(), "+1000000000% revenue");
 }
 
 TEST_F(RoomUITest, TutorialArrowsFollowStepRoomAndAffordability) {

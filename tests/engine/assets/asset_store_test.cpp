@@ -1,0 +1,105 @@
+// The asset store's own failures: sprites whose PNG header claims an unusable size, and asset
+// folders that are not there.
+#include "engine/assets/asset_store.h"
+
+#include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+
+// A PNG signature and IHDR chunk claiming `w` x `h` pixels (no pixel data follows).
+void WritePngHeader(const fs::path& file, std::uint32_t w, std::uint32_t h) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (std::uint32_t v : {w, h}) {
+        const unsigned char be[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+                                     static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+        out.write(reinterpret_cast<const char*>(be), 4);
+    }
+}
+
+class AssetStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedRoots_ = engine::AssetStore::Instance().Roots();
+        root_ = fs::temp_directory_path() / ("warden-assets-" + std::to_string(::getpid()));
+        fs::create_directories(root_);
+    }
+    void TearDown() override {
+        engine::AssetStore::Instance().SetRoots(savedRoots_);
+        fs::remove_all(root_);
+    }
+    fs::path root_;
+    std::vector<std::string> savedRoots_;
+};
+
+TEST_F(AssetStoreTest, SpritesWhoseHeaderClaimsAnUnusableSizeAreNotLoaded) {
+    struct Case {
+        const char* name;
+        std::uint32_t w, h;
+        const char* problem;  // nullptr: loads
+    };
+    const Case cases[] = {
+        {"fine", 8192, 16, nullptr},
+        {"wide", 8193, 16, "8193 x 16 pixels"},
+        {"huge", 0xFFFFFFFFu, 0x7FFFFFFFu, "4294967295 x 2147483647 pixels"},
+        {"flat", 64, 0, "64 x 0 pixels"},
+    };
+    for (const Case& c : cases) WritePngHeader(root_ / "Atlas/T" / (std::string(c.name) + ".png"), c.w, c.h);
+    engine::AssetStore::Instance().SetRoots({root_.string()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture cap;
+        const engine::Sprite* sprite = engine::AssetStore::Instance().LoadSprite(std::string("Atlas/T/") + c.name);
+        if (c.problem == nullptr) {
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->width, static_cast<int>(c.w));
+            EXPECT_EQ(cap.Count(LogLevel::Error), 0);
+            continue;
+        }
+        EXPECT_EQ(sprite, nullptr);
+        const std::string file = (root_ / "Atlas/T" / (std::string(c.name) + ".png")).string();
+        EXPECT_TRUE(cap.Contains(LogLevel::Error, "sprite " + file + ": its header claims " + c.problem +
+                                                      ", outside 1 to 8192 a side; not loaded"))
+            << (cap.Entries().empty() ? "" : cap.Entries()[0].text);
+        // The miss is kept: asking again says nothing more.
+        EXPECT_EQ(engine::AssetStore::Instance().LoadSprite(std::string("Atlas/T/") + c.name), nullptr);
+        EXPECT_EQ(cap.Count(LogLevel::Error), 1);
+    }
+}
+
+TEST_F(AssetStoreTest, MissingAssetFoldersAreNamed) {
+    const std::string gone = (root_ / "gone").string();
+    const std::string alsoGone = (root_ / "also-gone").string();
+    {
+        engine::LogCapture cap;
+        engine::AssetStore::Instance().SetRoots({gone, alsoGone});
+        EXPECT_TRUE(cap.Contains(LogLevel::Error, "no asset folder found (searched " + gone + " (missing), " + alsoGone +
+                                                      " (missing)): tables, templates, sprites and sounds will be missing"));
+        EXPECT_EQ(cap.Entries().size(), 1u);
+    }
+    {
+        engine::LogCapture cap;
+        engine::AssetStore::Instance().SetRoots({root_.string(), gone});
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, "asset folders: " + root_.string() + ", " + gone + " (missing)"));
+        EXPECT_EQ(cap.Entries().size(), 1u);
+    }
+    engine::LogCapture cap;
+    engine::AssetStore::Instance().SetRoots({root_.string()});
+    EXPECT_TRUE(cap.Entries().empty());
+}
+
+}  // namespace
