@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed of the random generator");
     app.add_option("--taps-per-second", player.tapsPerSecond, "Taps on attackers per second")
         ->check(CLI::NonNegativeNumber);
-    app.add_flag("--ads", player.watchAds, "Watch rewarded advertisements");
+    app.add_flag("--ads", player.watchAds, "Watch rewarded advertisements (barrier skips, doubled prizes, chest sets)");
     app.add_option("--report", reportFile, "Write the JSON summary");
     app.add_option("--csv", csvFile, "Write a table per game minute");
     CLI11_PARSE(app, argc, argv);

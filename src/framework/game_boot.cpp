@@ -84,6 +84,9 @@ void GameBoot::Shutdown() {
     Util::ClearCaches();
     engine::AssetStore::Instance().ClearCaches();
     engine::Time::Reset();
+    // The next game in this process starts from the default options, booted or not.
+    Launch::sceneFights = true;
+    g_roomsWithPeople = true;
 }
 
 }  // namespace warden

@@ -173,15 +173,18 @@ bool AutoplayBot::TakeFlyingBonus(engine::GameObject* main) {
 bool AutoplayBot::HandleUprising(engine::GameObject* main) {
     EnemyMgr& em = EnemyMgr::Instance();
     if (em.FightState() != EnemyFightState::WaitAttack || !Shown(main, "Root/btnFight")) return false;
-    // The attackers strike the top room first: its guard must be alive and strong enough.
+    // The attackers strike the top room first: its guard must be alive and up to the offered
+    // level, or make way for the guard that holds the room best.
     RoomInfo* top = RoomMgr::Instance().GetCanFightFloor(nullptr);
     if (!top) return false;
     SoldierInfo* guard = top->UseSoldierInfo();
-    if (!guard || guard->fightState == FightState::Death) {
-        SoldierInfo* strongest = play_rules::StrongestLivingGuard();
-        return strongest && strongest != guard && AssignGuard(strongest, top);
+    const bool alive = guard && guard->fightState != FightState::Death;
+    if (!alive || !play_rules::ExpectUprisingWin(*top, guard, options_.tapsPerSecond)) {
+        SoldierInfo* best = play_rules::BestDefender(*top, options_.tapsPerSecond);
+        if (best && best != guard && play_rules::ExpectUprisingWin(*top, best, options_.tapsPerSecond))
+            return AssignGuard(best, top);
+        return false;
     }
-    if (!play_rules::ExpectUprisingWin(*top, *guard, options_.tapsPerSecond)) return false;
     if (!Tap(main, "Root/btnFight")) return false;
     wantFight_ = true;
     return true;

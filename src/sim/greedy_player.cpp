@@ -34,6 +34,7 @@ void GreedyPlayer::RecordUnlocks() {
 void GreedyPlayer::Act(float dt) {
     RecordUnlocks();
     FollowStepButton();
+    OpenChests();
     HandleGuards();
     HandleUprising(dt);
     HandleBarriers();
@@ -83,29 +84,21 @@ void GreedyPlayer::HandleUprising(float dt) {
     EnemyMgr& em = EnemyMgr::Instance();
     WindowMgr& wm = WindowMgr::Instance();
     if (wm.IsOpen("FightWinWindow")) {
-        Send::SendMsg(SendType::AddFightReward, 1);
+        // Collecting also hands out the card of a boss uprising; the doubled prize costs an
+        // advertisement.
+        Send::SendMsg(SendType::AddFightReward, options_.watchAds ? 2 : 1);
         wm.CloseWindow("FightWinWindow");
     }
     if (wm.IsOpen("FightFailedWindow")) wm.CloseWindow("FightFailedWindow");
     if (em.FightState() == EnemyFightState::WaitAttack) {
-        // The attackers strike the top room first: put the strongest living guard there, then
-        // accept.
-        RoomInfo* top = RoomMgr::Instance().GetCanFightFloor(nullptr);
-        SoldierInfo* guard = top ? top->UseSoldierInfo() : nullptr;
-        if (top && (!guard || guard->fightState == FightState::Death)) {
-            SoldierInfo* strongest = play_rules::StrongestLivingGuard();
-            if (strongest) top->AddSoldier(strongest);
-            guard = top->UseSoldierInfo();
-        }
-        if (guard && guard->fightState != FightState::Death &&
-            play_rules::ExpectUprisingWin(*top, *guard, options_.tapsPerSecond)) {
+        tapDebt_ = 0.f;
+        if (RoomInfo* top = RoomMgr::Instance().GetCanFightFloor(nullptr); top && DefendTopRoom(*top)) {
             const double gold = em.GetRewardGold();
             const int exp = em.DayEventBonusExpValue();
             const bool card = em.GetRewardCard();
             Send::SendMsg(SendType::HideFlyReward);
             Send::SendMsg(SendType::TryStartFight, gold, exp, card);
         }
-        tapDebt_ = 0.f;
         return;
     }
     if (em.FightState() != EnemyFightState::Attack) return;
@@ -113,6 +106,38 @@ void GreedyPlayer::HandleUprising(float dt) {
     while (tapDebt_ >= 1.f) {
         tapDebt_ -= 1.f;
         if (em.GetAliveEnemy()) Send::SendMsg(SendType::TapEnemy);
+    }
+}
+
+bool GreedyPlayer::DefendTopRoom(RoomInfo& top) {
+    // The attackers strike the top room first: when its guard is not up to the offered level,
+    // the guard that holds it best takes the post (the one it leaves is posted elsewhere on
+    // the next tick). With no living guard at all, taps alone may still do.
+    const float taps = options_.tapsPerSecond;
+    SoldierInfo* guard = top.UseSoldierInfo();
+    if (guard && guard->fightState == FightState::Death) guard = nullptr;
+    if (guard && play_rules::ExpectUprisingWin(top, guard, taps)) return true;
+    SoldierInfo* best = play_rules::BestDefender(top, taps);
+    if (best && best != guard) {
+        top.AddSoldier(best);
+        guard = best;
+    }
+    return play_rules::ExpectUprisingWin(top, guard, taps);
+}
+
+void GreedyPlayer::OpenChests() {
+    // A chest set starts with the "add_soldier" advertisement and opens nine chests, the
+    // "add_key" advertisement refilling the three keys whenever they run out.
+    if (!options_.watchAds || !RoomMgr::Instance().IsUnlcokSolider()) return;
+    if (EnemyMgr::Instance().FightState() == EnemyFightState::Attack) return;
+    const double now = engine::Time::time();
+    if (now - lastChestSet_ < options_.chestEverySeconds) return;
+    lastChestSet_ = now;
+    SoldierMgr& roster = SoldierMgr::Instance();
+    Send::SendMsg(SendType::SetChestData);
+    for (int chest = 0; chest < SoldierMgr::CHEST_COUNT; ++chest) {
+        if (roster.KeyCount <= 0) Send::SendMsg(SendType::TryRewardKey);
+        Send::SendMsg(SendType::TryOpenChest, chest, static_cast<engine::Component*>(nullptr));
     }
 }
 

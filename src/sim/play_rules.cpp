@@ -5,10 +5,12 @@
 #include "framework/ref_records.h"
 #include "guards/soldier_info.h"
 #include "guards/soldier_mgr.h"
+#include "sim/headless_fight.h"
 #include "uprising/enemy_info.h"
 #include "uprising/enemy_mgr.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -72,28 +74,123 @@ RoomInfo* GuardPost() {
     return nullptr;
 }
 
-SoldierInfo* StrongestLivingGuard() {
-    SoldierInfo* strongest = nullptr;
-    for (SoldierInfo* g : SoldierMgr::Instance().SoldierUseInfoList()) {
-        if (g->fightState == FightState::Death) continue;
-        if (!strongest || static_cast<double>(g->OriginHP) * g->Control >
-                              static_cast<double>(strongest->OriginHP) * strongest->Control)
-            strongest = g;
-    }
-    return strongest;
+namespace {
+
+// Frames of the forecast: as fine as the simulator's step.
+constexpr float kForecastStep = 0.1f;
+// A fight not over by then is not worth starting.
+constexpr float kForecastSeconds = 90.f;
+// The margin of an expected win: it still comes with a quarter fewer taps (a finger's rhythm
+// varies), and with a guard a fifth of its hit points to spare.
+constexpr float kTapShare = 0.75f;
+constexpr float kHpSpare = 0.2f;
+
+bool Sure(const FightForecast& f, const SoldierInfo* guard) { return f.won && (!guard || f.hpLeft >= kHpSpare); }
+
+int UnlockedRoomsFrom(const RoomInfo& room) {
+    const int top = room.roomData->refGenerator->Index;
+    int n = 0;
+    for (const RoomInfo* r : RoomMgr::Instance().CurrentRoomInfoList())
+        if (r->IsUnlocked() && r->roomData->refGenerator->Index <= top) ++n;
+    return n;
 }
 
-bool ExpectUprisingWin(const RoomInfo& room, const SoldierInfo& guard, float tapsPerSecond) {
+}  // namespace
+
+FightForecast ForecastFight(const RoomInfo& room, const SoldierInfo* guard, float tapsPerSecond) {
+    const EnemyMgr& director = EnemyMgr::Instance();
     // The attackers of the offered level (the same numbers the director will set up).
     EnemyInfo probe;
     probe.SetAttribute();
-    const int count = EnemyMgr::Instance().EnemyAttackLevel() % 5 == 0 ? 1 : 3;
-    const double taps = static_cast<double>(tapsPerSecond) * room.GetTapDamage();
-    // Taps hit every attacker; the guard's strikes fall on one at a time.
-    const double killSeconds = count * static_cast<double>(probe.originBlood) / (count * taps + guard.Control);
-    const double incoming = count * static_cast<double>(probe.damage) / probe.AtkTime;
-    const double surviveSeconds = incoming > 0 ? guard.HP() / incoming : 1e9;
-    return killSeconds < 0.8 * surviveSeconds;
+    const int count = director.EnemyAttackLevel() % 5 == 0 ? 1 : 3;
+    std::array<long long, 3> blood{};
+    for (int i = 0; i < count; ++i) blood[i] = probe.originBlood;
+    auto alive = [&] {
+        int n = 0;
+        for (int i = 0; i < count; ++i) n += blood[i] > 0 ? 1 : 0;
+        return n;
+    };
+
+    const HeadlessFight::Timing timing;
+    const float tapBoost = guard ? guard->GetSkillAttribute(SoldierAbillity::DAMGETAP_BOOST) : 0.f;
+    const long long tap = static_cast<int>((1.f + tapBoost) * static_cast<float>(director.GetTapDamage()));
+    const float heal = guard ? guard->GetSkillAttribute(SoldierAbillity::HEAL_BLOOAD) : 0.f;
+    const float reduce = guard ? guard->GetSkillAttribute(SoldierAbillity::DECREASE_DAMAGE) : 0.f;
+    const long long hit = static_cast<int>((1.f - reduce) * static_cast<float>(probe.damage));
+    const long long origin = guard ? std::max(guard->OriginHP, 1) : 1;
+    long long hp = guard ? guard->HP() : 0;
+    // Without a guard the attackers are gone once through the last room.
+    const float escape = timing.walkToExit * static_cast<float>(UnlockedRoomsFrom(room));
+
+    FightForecast out;
+    const float tapEvery = tapsPerSecond > 0.f ? 1.f / tapsPerSecond : 0.f;
+    float nextTap = 1.f, guardClock = 0.f, strikeClock = 0.f;
+    const int frames = static_cast<int>(kForecastSeconds / kForecastStep);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float t = static_cast<float>(frame) * kForecastStep;
+        out.seconds = t;
+        for (; tapEvery > 0.f && nextTap <= t; nextTap += tapEvery)
+            for (int i = 0; i < count; ++i)
+                if (blood[i] > 0) blood[i] -= tap;
+        if (alive() == 0) {
+            out.won = true;
+            break;
+        }
+        if (!guard) {
+            if (t >= escape) break;
+            continue;
+        }
+        if (t < timing.walkToGuard) continue;
+        guardClock += kForecastStep;
+        if (guardClock >= 1.f) {
+            guardClock = 0.f;
+            if (heal > 0.f) hp = std::min(origin, hp + static_cast<int>(heal * static_cast<float>(guard->Control)));
+            for (int i = 0; i < count; ++i)
+                if (blood[i] > 0) {
+                    blood[i] -= guard->Control;
+                    break;
+                }
+            if (alive() == 0) {
+                out.won = true;
+                break;
+            }
+        }
+        strikeClock += kForecastStep;
+        if (strikeClock >= probe.AtkTime) {
+            strikeClock -= probe.AtkTime;
+            hp -= alive() * hit;
+            if (hp <= 0) break;
+        }
+    }
+    out.hpLeft = guard ? static_cast<float>(std::max(hp, 0LL)) / static_cast<float>(origin) : 0.f;
+    return out;
+}
+
+bool ExpectUprisingWin(const RoomInfo& room, const SoldierInfo* guard, float tapsPerSecond) {
+    return Sure(ForecastFight(room, guard, tapsPerSecond * kTapShare), guard);
+}
+
+SoldierInfo* BestDefender(const RoomInfo& room, float tapsPerSecond) {
+    SoldierInfo* best = nullptr;
+    bool bestSure = false;
+    FightForecast bestF;
+    auto better = [&](bool sure, const FightForecast& f) {
+        if (!best) return true;
+        if (sure != bestSure) return sure;
+        if (sure) return f.seconds < bestF.seconds || (f.seconds == bestF.seconds && f.hpLeft > bestF.hpLeft);
+        if (f.won != bestF.won) return f.won;
+        return f.hpLeft > bestF.hpLeft;
+    };
+    for (SoldierInfo* g : SoldierMgr::Instance().SoldierUseInfoList()) {
+        if (g->fightState == FightState::Death) continue;
+        const FightForecast f = ForecastFight(room, g, tapsPerSecond * kTapShare);
+        const bool sure = Sure(f, g);
+        if (!better(sure, f)) continue;
+        best = g;
+        bestSure = sure;
+        bestF = f;
+    }
+    return best;
 }
 
 }  // namespace warden::play_rules

@@ -1,7 +1,8 @@
 #pragma once
 // The decisions a careful player makes, read from the models: what to buy next (whatever pays
 // back soonest, counting the wait for the gold), where an idle guard is posted, which guard
-// holds the room an uprising strikes first, and whether an offered uprising is likely won.
+// holds the room an uprising strikes first, and whether an offered uprising is likely won
+// (the fight played out ahead on the models' numbers).
 // Nothing here buys or changes anything: the greedy player acts on the models, the autoplay
 // bot through the widgets.
 #include <functional>
@@ -33,12 +34,28 @@ std::optional<Purchase> BestPurchase(const std::function<bool(const RoomInfo&)>&
 // room without a guard, where uprisings strike first; nullptr when every room is guarded.
 RoomInfo* GuardPost();
 
-// The living guard with the most hit points times control, or nullptr.
-SoldierInfo* StrongestLivingGuard();
+// The offered uprising played out ahead in `room`, the way the fight stand-in plays it: the
+// attackers walk up to `guard` and strike it every AtkTime seconds while it strikes one of
+// them a second, and `tapsPerSecond` taps fall on all of them from the first second on. With
+// no guard the attackers walk through this room and every unlocked room below it and escape,
+// taking only taps.
+struct FightForecast {
+    bool won = false;
+    // Until the last attacker falls (won), or the guard falls or the attackers get away.
+    float seconds = 0.f;
+    // Share of the guard's hit points left at the end (0 without a guard).
+    float hpLeft = 0.f;
+};
+FightForecast ForecastFight(const RoomInfo& room, const SoldierInfo* guard, float tapsPerSecond);
 
-// Whether the offered uprising is likely won in `room` by `guard`, with `tapsPerSecond` taps
-// on the attackers.
-bool ExpectUprisingWin(const RoomInfo& room, const SoldierInfo& guard, float tapsPerSecond);
+// Whether the offered uprising is likely won in `room` by `guard` (nullptr: by taps alone),
+// with a margin for fights that go worse than the forecast.
+bool ExpectUprisingWin(const RoomInfo& room, const SoldierInfo* guard, float tapsPerSecond);
+
+// The living owned guard that holds `room` best against the offered uprising: of those
+// expected to win, the one that wins soonest; else the one that comes closest. nullptr
+// when no guard is owned or all are dead.
+SoldierInfo* BestDefender(const RoomInfo& room, float tapsPerSecond);
 
 }  // namespace play_rules
 }  // namespace warden

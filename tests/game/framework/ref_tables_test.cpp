@@ -1,6 +1,7 @@
 // Holds the shipped reference tables to the rules the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "framework/ref_records.h"
 #include "framework/ref_table_load.h"
+#include "guards/soldier_info.h"
 
 namespace warden {
 namespace {
@@ -156,23 +158,45 @@ TEST_F(RefTables, AttackLevelsGrowHarderAndRicher) {
     const std::vector<const RefAttack*> levels = InFileOrder<RefAttack>();
     ASSERT_GE(levels.size(), 100u);
     EXPECT_EQ(levels[0]->Level, 1);
-    EXPECT_EQ(levels[0]->TurnStart, 0);
     EXPECT_FLOAT_EQ(levels[0]->ExpBonus, 1.0f);
+    // The attackers of a level are as strong as Level + TurnStart. Bosses come on every fifth
+    // level and the 150x boss factor follows that strength, so it is a multiple of 5 exactly
+    // there; neither the normal attackers nor the bosses ever get weaker from one level of
+    // their kind to the next.
+    std::map<bool, int> strength{{false, 1}, {true, 5}};
     std::set<int> seen;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const RefAttack& row = *levels[i];
         SCOPED_TRACE(row.AttackID);
         EXPECT_TRUE(seen.insert(row.Level).second);
         EXPECT_EQ(row.Level, static_cast<int>(i) + 1);
-        // Bosses come on every fifth level; the 150x boss factor follows
-        // level + TurnStart, so TurnStart keeps to multiples of 5.
-        EXPECT_EQ(row.TurnStart % 5, 0);
+        const bool boss = row.Level % 5 == 0;
+        const int d = row.Level + row.TurnStart;
+        EXPECT_EQ(d % 5 == 0, boss);
+        EXPECT_GE(d, strength[boss]);
+        strength[boss] = std::max(strength[boss], d);
         if (i == 0) continue;
-        EXPECT_GE(row.TurnStart, levels[i - 1]->TurnStart);
         EXPECT_GE(row.ExpBonus, levels[i - 1]->ExpBonus);
     }
-    EXPECT_GT(levels.back()->TurnStart, 0);
+    EXPECT_GT(strength[false], levels[0]->Level + levels[0]->TurnStart);
+    EXPECT_GT(strength[true], 5);
     EXPECT_GT(levels.back()->ExpBonus, 1.0f);
+}
+
+TEST_F(RefTables, EveryGuardGrowsVisiblyWithItsLevel) {
+    // Before any ability, ten levels add at least a tenth to a guard's hit points and a
+    // twenty-fifth to its attack, over the first fifty levels.
+    for (const RefSoldier* guard : InFileOrder<RefSoldier>()) {
+        SCOPED_TRACE(guard->SoldierID);
+        const float r = guard->TotalValue - static_cast<float>(guard->Control);
+        for (int level = 1; level <= 41; level += 10) {
+            SCOPED_TRACE(level);
+            const int hp = SoldierInfo::GuardianHpValue(level, r, guard->StarLevel);
+            const int attack = SoldierInfo::GuardianControlValue(level, guard->Control, guard->StarLevel);
+            EXPECT_GE(SoldierInfo::GuardianHpValue(level + 10, r, guard->StarLevel), hp * 1.1);
+            EXPECT_GE(SoldierInfo::GuardianControlValue(level + 10, guard->Control, guard->StarLevel), attack * 1.04);
+        }
+    }
 }
 
 TEST_F(RefTables, SoldierEnumCellsAreExactMemberNames) {
