@@ -1,15 +1,8 @@
 // Every game window of the guard, chest, uprising, offline and tip screens, opened over a
 // booted game with real data and drawn offscreen at phone size (540x960). With
 // WARDEN_SCREENSHOT_DIR set, the frames are kept there as <window>.png for a look.
-#include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "engine/assets/asset_store.h"
-#include "engine/platform/headless_host.h"
-#include "engine/prefs/memory_prefs_store.h"
-#include "engine/render/sdl/sdl_renderer.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
-#include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/window_mgr.h"
 #include "guards/soldier_mgr.h"
@@ -23,6 +16,8 @@
 #include "screens/uprising_windows.h"
 #include "services/ad_manager.h"
 #include "uprising/enemy_mgr.h"
+
+#include "game/offscreen_game.h"
 
 #include <gtest/gtest.h>
 
@@ -38,46 +33,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace warden;
 
-class WindowScreenshots : public ::testing::Test {
+class WindowScreenshots : public warden::testing::OffscreenGame {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        engine::HeadlessHost::Options options;
-        options.wallStart = 1'800'000'000LL * 1'000'000;
-        host = std::make_unique<engine::HeadlessHost>(options);
-        renderer = engine::SdlRenderer::Offscreen(540, 960);
-        ASSERT_NE(renderer, nullptr);
-        host->SetRenderer(renderer.get());
-        GameBootOptions boot;
-        boot.store = std::make_unique<engine::MemoryPrefsStore>();
-        GameBoot::Start(std::move(boot));
-        host->SendFocus(true);
-        ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
-        const char* keep = std::getenv("WARDEN_SCREENSHOT_DIR");
-        dir = keep && *keep ? fs::path(keep) : fs::path(::testing::TempDir()) / "warden-window-shots";
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        host.reset();
-        renderer.reset();
-        LocalSave::SetStore(nullptr);
+        const fs::path keep = ScreenshotDir();
+        Boot(keep.empty() ? fs::path(::testing::TempDir()) / "warden-window-shots" : keep);
     }
 
-    static RoomInfo* Room(int position) { return RoomMgr::Instance().GetRoomInfoFormID(1, position); }
-    void Unlock(int position) {
-        RoomInfo* room = Room(position);
-        CurrencyMgr::Instance().AddCoin(room->roomData->UnlockRoomCost() + 1);
-        room->TryUnlockRoom();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) host->Step();
-    }
-    static void CloseAll() {
-        const std::vector<std::string> open = WindowMgr::Instance().openList;
-        for (const std::string& name : open)
-            if (name != "MainWindow") WindowMgr::Instance().CloseWindow(name);
-    }
     // Opens the window through `open`, lets it settle and saves the frame as <name>.png.
     void Shoot(const std::string& name, const std::function<void()>& open, const std::string& file = "") {
         CloseAll();
@@ -92,10 +54,6 @@ protected:
         EXPECT_EQ(w, 540);
         EXPECT_EQ(h, 960);
     }
-
-    std::unique_ptr<engine::HeadlessHost> host;
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    fs::path dir;
 };
 
 TEST_F(WindowScreenshots, EveryWindowDrawsOverTheGame) {
