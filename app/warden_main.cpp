@@ -1,5 +1,6 @@
 // warden: the game. In a window by default; --headless runs without one (tests,
 // screenshots, reports), taking fixed frames of 1/60 s as fast as the machine allows.
+#include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
@@ -118,6 +119,11 @@ int main(int argc, char** argv) {
     ads.analyticsPath = warden::JsonLinesAnalyticsSink::PathBeside(savePath);
     warden::AdManager::Configure(ads);
 
+    // Sound through SDL_mixer; a headless run mixes into the dummy driver, so it is heard by
+    // nobody but plays the same way. Without an audio device the game runs silent.
+    if (args.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    engine::Audio::SetDevice(engine::SdlAudioDevice::Open());
+
     warden::GameBootOptions boot;
     boot.store = engine::SqlitePrefsStore::Open(savePath);
     warden::GameBoot::Start(std::move(boot));
@@ -130,6 +136,7 @@ int main(int argc, char** argv) {
     const int rc = args.headless ? RunHeadless(args) : RunDesktop(args);
     warden::GameBoot::Shutdown();
     warden::LocalSave::SetStore(nullptr);
+    engine::Audio::SetDevice(nullptr);
     SDL_Quit();
     return rc;
 }

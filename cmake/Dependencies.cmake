@@ -21,6 +21,8 @@ target_link_libraries(warden_recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} 
 target_include_directories(warden_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# The sound clips are synthesised at build time by a standard-library Python script.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
 
 if(WARDEN_BUILD_TESTS)
   find_package(GTest REQUIRED)

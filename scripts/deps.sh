@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  librsvg2-bin fonts-dejavu-core libsqlite3-dev librecast-dev nlohmann-json3-dev
+  librsvg2-bin python3 fonts-dejavu-core libsqlite3-dev librecast-dev nlohmann-json3-dev
   libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -31,8 +31,15 @@ bool Button::IsInteractable() const {
     return true;
 }
 
+void Button::SetClickObserver(ClickObserver observer) { clickObserver_ = observer; }
+
 void Button::Click() {
     if (!IsInteractable()) return;
+    if (clickObserver_) clickObserver_(*this);
+    struct Depth {
+        Depth() { ++clickDepth_; }
+        ~Depth() { --clickDepth_; }
+    } depth;
     // Copies, so that a listener may remove itself (or every listener) while it runs.
     const std::vector<Entry> snapshot = listeners_;
     for (const Entry& e : snapshot) {

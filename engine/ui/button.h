@@ -39,6 +39,13 @@ public:
 
     bool pressed() const { return pressed_; }
 
+    // One observer told of every accepted click, before its listeners run (the game's tap
+    // sound); nullptr removes it.
+    using ClickObserver = void (*)(Button& button);
+    static void SetClickObserver(ClickObserver observer);
+    // Whether some button's listeners are running now (what they cause was the player's doing).
+    static bool InClick() { return clickDepth_ > 0; }
+
     void Load(const nlohmann::json& fields) override;  // "interactable", "pressScale"
     void CopyFrom(const Component& other) override;    // settings only, not the listeners
     void OnDisable() override;
@@ -52,6 +59,8 @@ private:
     std::uint64_t nextId_ = 1;
     bool pressed_ = false;
     Vec3 restScale_{1.f, 1.f, 1.f};
+    static inline ClickObserver clickObserver_ = nullptr;
+    static inline int clickDepth_ = 0;
 };
 
 }  // namespace engine

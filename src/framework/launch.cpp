@@ -23,6 +23,7 @@
 #include "scene/room_view_mgr.h"
 #include "scene/world_mgr.h"
 #include "staff/staff_view_mgr.h"
+#include "screens/sound_director.h"
 #include "services/ad_manager.h"
 #include "sim/headless_fight.h"
 #include "services/store_rating_prompt.h"
@@ -45,6 +46,8 @@ void Launch::OnSingletonAwake() {
     if (engine::Application::keepScreenOn) engine::Application::keepScreenOn(true);
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
+    // What the player hears for each event, and which music loop plays.
+    if (!gameObject().GetComponent<SoundDirector>()) gameObject().AddComponent<SoundDirector>();
     gameObject().setPersistent(true);
     // The advertising bundle's entry point lives beside the start-up object for the run.
     AdManager::EnsureCreated();

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "framework/run_stats.h"
+#include "framework/sound_mgr.h"
 #include "framework/window_mgr.h"
 #include "guards/soldier_mgr.h"
 #include "uprising/enemy_mgr.h"
@@ -69,6 +70,11 @@ nlohmann::json RunReport::Build() {
                                {"seconds", std::round(r.seconds * 100.0) / 100.0}});
         report["uprisings"]["results"] = std::move(results);
     }
+    // Sound effects started per clip (after the repeat rule and the sound switch).
+    nlohmann::json sounds = nlohmann::json::object();
+    if (SoundMgr::HasInstance())
+        for (const auto& [clip, count] : SoundMgr::Instance().PlayCounts()) sounds[clip] = count;
+    report["sounds_played"] = std::move(sounds);
     if (SoldierMgr::HasInstance())
         report["guards_owned"] = static_cast<int>(SoldierMgr::Instance().SoldierUseInfoList().size());
     return report;

@@ -3,7 +3,7 @@
 // with LocalSave::Key ("ROOM_STATE_KEY_0"); the room economy keys append the room's Index
 // to a prefix instead ("RoomUpgradeTime_1").
 //
-// Defaults when absent: Gold "75", Diamond "0", OfflineDate "0", OpenMusic 1, OpenVirate 1,
+// Defaults when absent: Gold "75", Diamond "0", OfflineDate "0", OpenMusic 1, OpenSound 1, OpenVirate 1,
 // Teach_KEY 0, WORLD_ID 1, ROOM_COUNT_{world} 0, IS_UNLOCK_SOLDIER 0, ROOM_STATE_KEY_{i} 0,
 // BARRIER_STATE_KEY_{i} 0, ADS_COUNT_{i} 0, RoomUpgradeTime_ 1, RoomLevelUpgrade_ 0,
 // RoomLastBoost_ 1, IS_FIRST_UNLOCK_SOLDIER 1, SOLDIER_SORTY_TYPE 0, SOLDIER_DEATH_TIME_{id} "0",
@@ -17,6 +17,7 @@ inline constexpr std::string_view GOLD_KEY = "Gold";
 inline constexpr std::string_view DIAMOND_KEY = "Diamond";
 inline constexpr std::string_view OFFLINE_DATE_KEY = "OfflineDate";
 inline constexpr std::string_view MUSIC_KEY = "OpenMusic";
+inline constexpr std::string_view SOUND_KEY = "OpenSound";
 inline constexpr std::string_view VIRATE_KEY = "OpenVirate";
 inline constexpr std::string_view TEACH_KEY = "Teach_KEY";
 inline constexpr std::string_view WORLD_ID_KEY = "WORLD_ID";

@@ -87,6 +87,7 @@ void WindowMgr::OpenWindow(const std::string& name) {
         }
         window->mask = GetMaskView(tr);
     }
+    if (showObserver) showObserver(*window, true);
 }
 
 void WindowMgr::CloseWindow(const std::string& winName) {
@@ -101,6 +102,7 @@ void WindowMgr::CloseWindow(const std::string& winName) {
     window->ClearMsg();
     window->OnPreClose();
     window->StartCloseAnimation();
+    if (showObserver) showObserver(*window, false);
 }
 
 void WindowMgr::CloseGroupWindow(int group) {

@@ -59,6 +59,11 @@ public:
     // Every name in the order it was opened (repeats included).
     std::vector<std::string> OpenedHistory() const { return history_; }
 
+    // One observer told when a window opens (true) and when it starts to close (false): the
+    // sound director's window sounds. nullptr for none.
+    using ShowObserver = void (*)(BaseWindow& window, bool opened);
+    static inline ShowObserver showObserver = nullptr;
+
     // A window object is going away: drop every reference to it.
     void Forget(const BaseWindow* window);
 

@@ -140,6 +140,8 @@ TEST_F(WardenCli, AutoplayHourUnlocksFiveRoomsFinishesTheTutorialAndWinsUprising
     EXPECT_GE(r["uprisings"]["won"].get<int>(), 3);
     EXPECT_GE(r["guards_owned"].get<int>(), 1);
     EXPECT_EQ(r["errors"].get<int>(), 0) << Log();
+    // The hour is heard: taps, purchases, coins, windows, the uprisings' alarms, hits and fanfares.
+    EXPECT_GE(r["sounds_played"].size(), 12u) << r["sounds_played"].dump();
     // The rating asked for at the second room came up on the way (the game test sees it declined).
     const auto& opened = r["windows_opened"];
     EXPECT_NE(std::find(opened.begin(), opened.end(), "RateWindow"), opened.end());

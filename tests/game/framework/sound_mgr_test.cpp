@@ -7,32 +7,19 @@
 
 namespace {
 
-// Records what the game asks the audio device to play.
-class RecordingDevice final : public engine::AudioDevice {
-public:
-    explicit RecordingDevice(std::vector<std::string>* played) : played_(played) {}
-    int PlayClip(const std::string& file, float, bool loop, int) override {
-        played_->push_back((loop ? "loop:" : "once:") + file.substr(file.rfind('/') + 1));
-        return 0;
-    }
-    void StopChannel(int) override {}
-    void SetChannelVolume(int, float) override {}
-
-private:
-    std::vector<std::string>* played_;
-};
-
 class SoundMgrTest : public warden::testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Audio::SetDevice(std::make_unique<RecordingDevice>(&played));
+        auto recorder = std::make_unique<engine::RecordingAudioDevice>();
+        device = recorder.get();
+        engine::Audio::SetDevice(std::move(recorder));
     }
     void TearDown() override {
         GameTest::TearDown();
         engine::Audio::SetDevice(nullptr);
     }
-    std::vector<std::string> played;
+    engine::RecordingAudioDevice* device = nullptr;
 };
 
 TEST_F(SoundMgrTest, CreatesItsMusicPlayerOnStart) {
@@ -40,7 +27,7 @@ TEST_F(SoundMgrTest, CreatesItsMusicPlayerOnStart) {
     Advance(0.05f);
     EXPECT_NE(mgr.transform().Find("musicBg"), nullptr);
     mgr.PlayMusic("probe_click");
-    EXPECT_EQ(played, (std::vector<std::string>{"loop:probe_click.wav"}));
+    EXPECT_EQ(device->LoopPlaying(), "probe_click");
 }
 
 TEST_F(SoundMgrTest, AClipPlaysAtMostOncePerTenthOfASecond) {
@@ -51,14 +38,17 @@ TEST_F(SoundMgrTest, AClipPlaysAtMostOncePerTenthOfASecond) {
     mgr.PlaySound("probe_click");  // 0.05 s later: dropped
     Advance(0.05f, 0.05f);
     mgr.PlaySound("probe_click");  // 0.1 s later: plays
-    EXPECT_EQ(played.size(), 2u);
+    EXPECT_EQ(device->Plays("probe_click"), 2);
+    EXPECT_EQ(mgr.PlayCounts().at("probe_click"), 2);
 }
 
 TEST_F(SoundMgrTest, MissingClipsDoNothing) {
     warden::SoundMgr& mgr = warden::SoundMgr::Instance();
     mgr.PlayMusic("no_such_clip");
     mgr.PlaySound("no_such_clip");
-    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(device->OneShots().empty());
+    EXPECT_EQ(device->LoopPlaying(), "");
+    EXPECT_TRUE(mgr.PlayCounts().empty());
 }
 
 }  // namespace
