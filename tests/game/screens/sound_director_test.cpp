@@ -125,10 +125,11 @@ TEST_F(SoundGame, TheUprisingLoopPlaysFromTheStartOfAnUprisingUntilItIsSettled) 
         const char* clip;
     };
     const Case cases[] = {
-        // Four taps take the three attackers' 117 hit points each.
+        // Taps until the three attackers are down (each tap hurts them all).
         {"won by taps",
          [] {
-             for (int i = 0; i < 4; ++i) Send::SendMsg(SendType::TapEnemy);
+             for (int i = 0; i < 1000 && Director().FightState() == EnemyFightState::Attack; ++i)
+                 Send::SendMsg(SendType::TapEnemy);
          },
          "victory"},
         {"broken off by a world change", [] { Send::SendMsg(SendType::WorldChange); }, nullptr},
