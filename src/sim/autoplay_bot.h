@@ -60,6 +60,10 @@ public:
 
     void Update() override;
 
+    // How far a room panel moves per pixel of drag, learned from the last drag: `movedPx` the
+    // panel's move after a drag of `dragPx`. Only a move with the drag counts.
+    static float LearnDragGain(float current, float movedPx, float dragPx);
+
 private:
     enum class Reach { Tapped, Scrolling, Unreachable };
     // A purchase the camera is being dragged toward; kept until it is bought or out of reach,
@@ -134,7 +138,8 @@ private:
     const engine::Button* scrollTarget_ = nullptr;
     float scrollStartY_ = 0.f;
     float lastDragPx_ = 0.f;
-    float dragGain_ = 0.9f;  // the stack follows the finger, a little slower
+    static constexpr float kDefaultDragGain = 0.9f;  // the stack follows the finger, a little slower
+    float dragGain_ = kDefaultDragGain;
     int scrollStalls_ = 0;
     // Rooms whose buttons could not be reached, until the game time given.
     std::map<const RoomInfo*, double> unreachableUntil_;

@@ -20,6 +20,15 @@ constexpr float kCentredShare = 0.12f;
 
 }  // namespace
 
+float AutoplayBot::LearnDragGain(float current, float movedPx, float dragPx) {
+    // The stack follows the finger, so a panel that moved against the drag was moved by
+    // something else (the camera flying to a fight, a world sliding in). Learning that would
+    // turn every later drag the wrong way, and the bot would never reach a panel again.
+    if (dragPx == 0.f) return current;
+    const float gain = movedPx / dragPx;
+    return gain > 0.2f && gain < 5.f ? gain : current;
+}
+
 AutoplayBot::Reach AutoplayBot::TapInScene(engine::Button* button) {
     const Reach reach = ReachButton(button);
     if (reach != Reach::Scrolling) scrollTarget_ = nullptr;
@@ -44,11 +53,14 @@ AutoplayBot::Reach AutoplayBot::ReachButton(engine::Button* button) {
         // moves sits at the end of the stack's scroll range.
         const float moved = y - scrollStartY_;
         if (std::fabs(moved) < 2.f) {
-            if (++scrollStalls_ >= 2) return Reach::Unreachable;
+            if (++scrollStalls_ >= 2) {
+                // Whatever was learned, the next target starts from the plain rule.
+                dragGain_ = kDefaultDragGain;
+                return Reach::Unreachable;
+            }
         } else {
             scrollStalls_ = 0;
-            const float gain = moved / lastDragPx_;
-            if (std::fabs(gain) > 0.2f && std::fabs(gain) < 5.f) dragGain_ = gain;
+            dragGain_ = LearnDragGain(dragGain_, moved, lastDragPx_);
         }
     } else {
         scrollStalls_ = 0;

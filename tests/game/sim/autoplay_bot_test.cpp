@@ -148,4 +148,22 @@ TEST_F(AutoplayBotTest, ClosesOrFinishesEveryWindowItMeets) {
     }
 }
 
+// A panel moved against the drag (the camera flew to a fight meanwhile) once taught the bot a
+// negative gain: every later drag went the wrong way and it stopped buying for hours.
+TEST(AutoplayDragGain, LearnsOnlyFromAPanelThatFollowedTheDrag) {
+    struct Case {
+        float moved, drag, learned;
+    };
+    const Case cases[] = {
+        {90.f, 100.f, 0.9f * 1.f},  // followed the finger, a little slower
+        {-120.f, -100.f, 1.2f},     // upward drags alike
+        {-420.f, 100.f, 0.7f},      // against the drag: kept
+        {10.f, 100.f, 0.7f},        // hardly moved (the end of the stack): kept
+        {900.f, 100.f, 0.7f},       // carried far by something else: kept
+        {50.f, 0.f, 0.7f},          // no drag
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(AutoplayBot::LearnDragGain(0.7f, c.moved, c.drag), c.learned) << c.moved << " / " << c.drag;
+}
+
 }  // namespace
