@@ -146,7 +146,8 @@ void UiInput::PointerUp(Vec2 px) {
         pressed->OnPointerUp();
         if (wasDragging) return;
         Button* released = ButtonFor(HitTest(px));
-        if (released == pressed && pressed->IsInteractable()) pressed->Click();
+        // A press that repeated while held has done its clicks already.
+        if (released == pressed && pressed->IsInteractable() && pressed->repeats() == 0) pressed->Click();
         return;
     }
     if (wasDragging) {
