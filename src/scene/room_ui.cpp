@@ -18,6 +18,7 @@
 #include "services/ad_manager.h"
 #include "uprising/enemy_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,9 @@ using engine::GameObject;
 
 constexpr const char* kTipPool = "Room";
 constexpr int kSkipSeconds = 30 * 60;
+constexpr int kMilestoneLevels = 25;
+// While the boost doubles the payouts, the income is written in the boost's light blue.
+constexpr engine::Color kBoostedIncome{0.66f, 0.90f, 1.f, 1.f};
 
 engine::Transform* TR(GameObject* go) { return go ? &go->transform() : nullptr; }
 
@@ -67,6 +71,9 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
     imgIcomeFill = Util::GetChildControl<engine::Image>(rv, "progress/imgFill");
     imgFight = Util::GetChildControl(rv, "progress/imgFight");
     processUpgrade = Util::GetChildControl<engine::Image>(rv, "progressUpgrade/imgFill");
+    txtMilestone = Util::GetChildControl<engine::Text>(rv, "progressUpgrade/Milestone/txt");
+    imgMilestone = Util::GetChildControl<engine::Image>(rv, "progressUpgrade/Milestone/imgFill");
+    if (txtCoinValue) incomeColor_ = txtCoinValue->color;
     btnManagerGO = Util::GetChildControl(rv, "btnManager");
     btnManager = Util::GetChildControl<engine::Button>(rv, "btnManager");
     btnUpgrade = Util::GetChildControl<engine::Button>(rv, "btnUpgrade");
@@ -125,6 +132,16 @@ std::string RoomUI::CountdownText(double seconds) {
     return engine::Format("{0}:{1:D2}:{2:D2}", s / 3600, (s % 3600) / 60, s % 60);
 }
 
+std::string RoomUI::MilestoneText(int level) {
+    if (level >= kMilestoneLevels * static_cast<int>(RoomData::boostArr.size())) return "MAX";
+    return engine::Format("{0}/{1}", std::max(0, level) % kMilestoneLevels, kMilestoneLevels);
+}
+
+float RoomUI::MilestoneFill(int level) {
+    if (level >= kMilestoneLevels * static_cast<int>(RoomData::boostArr.size())) return 1.f;
+    return static_cast<float>(std::max(0, level) % kMilestoneLevels) / kMilestoneLevels;
+}
+
 // ---- data and faces ---------------------------------------------------------------------
 
 void RoomUI::SetData(RoomInfo* info) {
@@ -157,7 +174,9 @@ void RoomUI::RefreshState() {
 }
 
 void RoomUI::RefreshBoost() {
-    if (txtMul) Util::SetExpandActive(&txtMul->gameObject(), RoomMgr::Instance().BoostOpen());
+    const bool boosted = RoomMgr::Instance().BoostOpen();
+    if (txtMul) Util::SetExpandActive(&txtMul->gameObject(), boosted);
+    if (txtCoinValue) txtCoinValue->color = boosted ? kBoostedIncome : incomeColor_;
 }
 
 void RoomUI::RefreshRoom() {
@@ -311,6 +330,11 @@ void RoomUI::RefreshRoomUpgrade() {
     }
     RefreshUpgradeButton();
     if (processUpgrade) processUpgrade->fillAmount = static_cast<float>(level % 100) / 100.f;
+    if (level != shown_.milestoneLevel) {
+        shown_.milestoneLevel = level;
+        if (txtMilestone) txtMilestone->setText(MilestoneText(level));
+        if (imgMilestone) imgMilestone->fillAmount = MilestoneFill(level);
+    }
     for (size_t i = 0; i < starList.size(); ++i)
         Util::SetExpandActive(starList[i], static_cast<int>(i) < data.UpgradeLevel());
     RefreshTeach();
