@@ -153,6 +153,8 @@ void MainWindow::Update() {
     AnimateDecor();
 }
 
+void MainWindow::LateUpdate() { flyRewardProxy.LateUpdate(); }
+
 // ---- buttons -------------------------------------------------------------------------------
 
 void MainWindow::OnBtnLeftClick() { Send::SendMsg(SendType::PreWorld); }

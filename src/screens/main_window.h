@@ -38,6 +38,7 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
     void Update() override;
+    void LateUpdate() override;
     // Destroyed while open (the game torn down): nothing stays registered on the bus.
     void OnDestroy() override;
 
