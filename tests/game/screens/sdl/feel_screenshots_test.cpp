@@ -12,6 +12,8 @@
 #include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/window_mgr.h"
+#include "screens/coin_flight_view.h"
+#include "screens/offline_window.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -96,6 +98,26 @@ TEST_F(FeelScreenshots, RoomPanelsWhileTheBoostRuns) {
     CloseAll();
     Frames(30);
     Shoot("room_panels_boost");
+}
+
+TEST_F(FeelScreenshots, CoinsFlyIntoTheCounter) {
+    for (int position = 1; position <= 3; ++position) Unlock(position);
+    Level(1, 37);
+    Level(2, 12);
+    CurrencyMgr::Instance().AddCoin(2.4e6);
+    Frames(60);
+    WindowMgr::Instance().OpenWindow<OfflineWindow>();
+    OfflineWindow::Instance()->SetData(300, 1.25e6);
+    Frames(30);
+    OfflineWindow::Instance()->OnBtnCollectClick();
+    CoinFlightView* coins = CoinFlightView::Instance();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->flying(), CoinFlightView::kCoinsPerFlight);
+    Frames(36);  // the first coins are on their way, the last still bursting out
+    EXPECT_EQ(coins->flying(), CoinFlightView::kCoinsPerFlight);
+    Shoot("coin_flight");
+    Frames(90);
+    EXPECT_EQ(coins->flying(), 0);
 }
 
 }  // namespace
