@@ -344,14 +344,15 @@ void RoomUI::SetFightFillColor(bool isFight) { Util::SetExpandActive(imgFight, i
 
 // ---- tips -------------------------------------------------------------------------------
 
-void RoomUI::ShowTip(const char* name, engine::Transform* anchor, std::string_view text) {
-    if (!anchor) return;
+GameObject* RoomUI::ShowTip(const char* name, engine::Transform* anchor, std::string_view text) {
+    if (!anchor) return nullptr;
     GameObject* go = ObjectPool::Instance().Get(kTipPool, name, anchor, true);
-    if (!go) return;
+    if (!go) return nullptr;
     if (auto* proxy = go->GetComponent<RecycleGOProxy>())
         proxy->SetData(std::string(text));
     else if (auto* label = go->GetComponent<engine::Text>())
         label->setText(std::string(text));
+    return go;
 }
 
 void RoomUI::ShowAddGoldTip(std::string_view des) {
@@ -364,13 +365,20 @@ void RoomUI::ShowUpgradeTip(int addLevel, float boostMul) {
     if (boostMul > 0.f)
         ShowTip("txtProfit", addProfitTR,
                 engine::Format("+{0}% revenue", static_cast<int>(boostMul * 100.f)));
-    ShowTip("txtAddLevel", addLevelTR, engine::Format("Level +{0}", addLevel));
+    ObjectPool& pool = ObjectPool::Instance();
+    if (holdPurchase_ && lastLevelTip_ && !pool.IsFree(lastLevelTip_) && lastLevelTip_->transform().parent() == addLevelTR)
+        pool.Recycle(lastLevelTip_, true);
+    lastLevelTip_ = ShowTip("txtAddLevel", addLevelTR, engine::Format("Level +{0}", addLevel));
 }
 
 // ---- clicks -----------------------------------------------------------------------------
 
 void RoomUI::OnBtnUpgradeClick() {
-    if (!roomInfo || !roomInfo->UpgradeRoom() || !effectTR) return;
+    if (!roomInfo) return;
+    holdPurchase_ = btnUpgrade && btnUpgrade->repeats() > 0;
+    const bool bought = roomInfo->UpgradeRoom();
+    holdPurchase_ = false;
+    if (!bought || !effectTR) return;
     // The click burst plays in the scene at the button's effect anchor.
     engine::Camera* cam = engine::Camera::main();
     auto* rect = effectTR->gameObject().GetComponent<engine::RectTransform>();

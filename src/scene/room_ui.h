@@ -136,7 +136,7 @@ private:
     void Listen(engine::Button* button, void (RoomUI::*handler)());
     // Sets the "btnCost" or "btnNone" picture when the look changes.
     static void SetCostLook(engine::Image* image, bool affordable, int& shown);
-    void ShowTip(const char* name, engine::Transform* anchor, std::string_view text);
+    engine::GameObject* ShowTip(const char* name, engine::Transform* anchor, std::string_view text);
 
     struct Listener {
         engine::Button* button;
@@ -146,6 +146,10 @@ private:
     // Expires when the panel's scene object is freed (the scene may go first at shutdown).
     std::weak_ptr<const void> alive_;
     Shown shown_;
+    // While Upgrade is held, each purchase's level tip takes the place of the one before
+    // instead of piling up on it.
+    bool holdPurchase_ = false;
+    engine::GameObject* lastLevelTip_ = nullptr;
     // The income text's own colour, back when the boost ends.
     engine::Color incomeColor_{1.f, 1.f, 1.f, 1.f};
 };

@@ -214,6 +214,7 @@ TEST_F(RoomUITest, HoldingUpgradeBuysAgainAndAgainUntilTheGoldRunsOut) {
     RunScene(1.95f);
     in.PointerUp(px.center());
     EXPECT_EQ(data.GetUpgradeTime(), 3 + 14);
+    EXPECT_EQ(Tips(ui.addLevelTR), (std::vector<std::string>{"Level +1"})) << "one level tip at a time while held";
 }
 
 TEST_F(RoomUITest, ProductionBarFillsOrStaysFullForFastRooms) {
