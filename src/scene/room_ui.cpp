@@ -149,6 +149,7 @@ void RoomUI::SetData(RoomInfo* info) {
     // A reused panel shows a new room: every text is written afresh.
     shown_ = Shown{};
     goldPerSecond = -1.0;
+    lastLevelTip_ = nullptr;
     // The director starts after the room views; before that no uprising runs.
     Util::SetExpandActive(imgFight, EnemyMgr::HasInstance() && EnemyMgr::Instance().FightState() == EnemyFightState::Attack);
     if (info) {

@@ -98,9 +98,9 @@ TEST_P(WindowSizeTest, EveryWidgetLiesInTheGameAreaAndTapsLandOnWhatIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSizeTest,
                          ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{400, 1024}, engine::Vec2{800, 700},
                                            engine::Vec2{1600, 900}, engine::Vec2{300, 1200}),
-                         [](const ::testing::TestParamInfo<engine::Vec2>& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<engine::Vec2>& size) {
+                             return std::to_string(static_cast<int>(size.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(size.param.y));
                          });
 
 }  // namespace
