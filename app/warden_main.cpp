@@ -37,7 +37,29 @@ struct Args {
     std::string report;
     bool autoplay = false;
     double autoplayTaps = 3.0;
+    // Window size (headless: the size of the screenshot); the game keeps its 9:16 shape inside.
+    int width = 540;
+    int height = 960;
 };
+
+// The game's shape: a portrait phone screen.
+constexpr int kAspectW = 9;
+constexpr int kAspectH = 16;
+
+bool ParseSize(const std::string& text, Args& args) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        const int w = std::stoi(text.substr(0, x));
+        const int h = std::stoi(text.substr(x + 1));
+        if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+        args.width = w;
+        args.height = h;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 void FinishRun(const Args& args) {
     warden::LocalSave::Commit();
@@ -45,11 +67,16 @@ void FinishRun(const Args& args) {
 }
 
 int RunHeadless(const Args& args) {
-    engine::HeadlessHost host;
+    engine::HeadlessHost::Options options;
+    options.screenSize = {static_cast<float>(args.width), static_cast<float>(args.height)};
+    options.aspectW = kAspectW;
+    options.aspectH = kAspectH;
+    engine::HeadlessHost host(options);
     std::unique_ptr<engine::SdlRenderer> renderer;
     if (!args.screenshot.empty()) {
-        renderer = engine::SdlRenderer::Offscreen(540, 960);
+        renderer = engine::SdlRenderer::Offscreen(args.width, args.height);
         if (!renderer) engine::Log::Error("offscreen renderer could not be created; no screenshot will be written");
+        if (renderer) renderer->SetGameAspect(kAspectW, kAspectH);
         host.SetRenderer(renderer.get());
     }
     // A real platform reports focus once at start, before the game has loaded.
@@ -74,6 +101,10 @@ int RunHeadless(const Args& args) {
 
 int RunDesktop(const Args& args) {
     engine::DesktopHost::Options options;
+    options.width = args.width;
+    options.height = args.height;
+    options.aspectW = kAspectW;
+    options.aspectH = kAspectH;
     options.maxSeconds = args.seconds;
     options.maxFrames = args.frames;
     auto host = engine::DesktopHost::Create(options);
@@ -108,7 +139,13 @@ int main(int argc, char** argv) {
     app.add_option("--autoplay-taps", args.autoplayTaps,
                    "Taps per second the bot makes on attackers during an uprising (0: none; default 3)")
         ->check(CLI::NonNegativeNumber);
+    std::string size;
+    app.add_option("--size", size, "Window size WxH (headless: the screenshot's size), default 540x960");
     CLI11_PARSE(app, argc, argv);
+    if (!size.empty() && !ParseSize(size, args)) {
+        engine::Log::Error("--size wants WIDTHxHEIGHT, e.g. 540x960: " + size);
+        return 2;
+    }
 
     if (args.seed) engine::Random::Seed(*args.seed);
     const std::string savePath = args.save.empty() ? engine::DefaultSavePath() : args.save;

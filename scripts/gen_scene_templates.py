@@ -136,8 +136,11 @@ def text(value, size, color=WHITE, bold=True, align="MiddleCenter", outline=None
     return c
 
 
-def button(press=0.94):
-    return {"type": "Button", "pressScale": press}
+def button(press=0.94, hold_repeat=False):
+    c = {"type": "Button", "pressScale": press}
+    if hold_repeat:
+        c["holdRepeat"] = True  # held down, it buys again and again, ever faster
+    return c
 
 
 def pulse(offset=(0, 0), speed=1.4, while_state=None, hide_otherwise=False):
@@ -189,12 +192,13 @@ def room_face():
                         node("txtGold", rect=stretch(), components=[text("0", 40, WHITE, outline=INK, outline_w=4)]),
                         node("imgFight", rect=R(-30, -8, 74, 74), active=False,
                              components=[image("icon_fight", raycast=False, preserve=True)]),
-                        node("txtMul", rect=R(bw - 84, 38, 100, 50), active=False,
-                             components=[image(color=BLUE, radius=25, raycast=False),
-                                         text("x2", 38, WHITE, outline=INK, outline_w=3)]),
+                        # The boost chip sits inside the bar's right end, clear of the stars above.
+                        node("txtMul", rect=R(bw - 96, 6, 88, 46), active=False,
+                             components=[image(color=BLUE, radius=23, raycast=False),
+                                         text("x2", 34, WHITE, outline=INK, outline_w=3)]),
                     ])
     upgrade = node("btnUpgrade", rect=R(bx, btn_y, bw, btn_h),
-                   components=[image("btnCost", sliced=[20, 20, 20, 20]), button()],
+                   components=[image("btnCost", sliced=[20, 20, 20, 20]), button(hold_repeat=True)],
                    children=[
                        node("txtUpgradeTime", rect=R(26, btn_h - 72, 360, 56),
                             components=[text("Upgrade x1", 42, WHITE, align="MiddleLeft", outline=INK, outline_w=3)]),
@@ -204,17 +208,31 @@ def room_face():
                        node("effect", rect=R(bw / 2 - 10, btn_h / 2 - 10, 20, 20)),
                        hint_arrow("Teach", bw + 6, btn_h / 2 - 55, "left"),
                    ])
-    level = node("progressUpgrade", rect=R(bx + bw - 150, btn_y + 14, 136, btn_h - 28),
+    # The level block on the upgrade button: the level and, under it, the way to the next
+    # x25 milestone ("12/25"). The bar of the current hundred levels (a star per hundred)
+    # runs under the stars, up in the name row.
+    lv_x, lv_y, lv_w, lv_h = bx + bw - 150, btn_y + 12, 138, btn_h - 24
+    stars_x, stars_y = bx + bw - 198, name_y + 10
+    level = node("progressUpgrade", rect=R(lv_x, lv_y, lv_w, lv_h),
                  components=[image(color="#0E132055", radius=18, raycast=False)],
                  children=[
-                     node("txtLv", rect=R(0, 72, 136, 42), components=[text("LEVEL", 32, "#E6FFF1", outline=INK,
-                                                                            outline_w=2)]),
-                     node("txt", rect=R(4, 22, 128, 56),
-                          components=[text("1", 52, WHITE, outline=INK, outline_w=4, best_fit=True)]),
-                     node("imgBg", rect=R(14, 10, 108, 12), components=[image(color="#0E132099", radius=6,
-                                                                              raycast=False)]),
-                     node("imgFill", rect=R(14, 10, 108, 12),
-                          components=[image(color=GOLD, radius=6, filled="Horizontal", raycast=False)]),
+                     node("txtLv", rect=R(0, lv_h - 34, lv_w, 30), components=[text("LEVEL", 26, "#E6FFF1", outline=INK,
+                                                                                 outline_w=2)]),
+                     node("txt", rect=R(4, 44, lv_w - 8, 54),
+                          components=[text("1", 50, WHITE, outline=INK, outline_w=4, best_fit=True)]),
+                     node("Milestone", rect=R(10, 8, lv_w - 20, 34),
+                          components=[image(color="#0E1320AA", radius=17, raycast=False)],
+                          children=[
+                              node("imgFill", rect=stretch(4),
+                                   components=[image(color=ORANGE, radius=13, filled="Horizontal", raycast=False,
+                                                     fill=0.0)]),
+                              node("txt", rect=stretch(), components=[text("1/25", 26, WHITE, outline=INK,
+                                                                           outline_w=3)]),
+                          ]),
+                     node("imgBg", rect=R(stars_x - lv_x + 4, stars_y - lv_y - 12, 192, 8),
+                          components=[image(color="#0E132099", radius=4, raycast=False)]),
+                     node("imgFill", rect=R(stars_x - lv_x + 4, stars_y - lv_y - 12, 192, 8),
+                          components=[image(color=GOLD, radius=4, filled="Horizontal", raycast=False)]),
                  ])
     guard_x, guard_y, guard_s = 876, ART_TOP + 150, 150
     manager_bg = node("ManagerBG", rect=R(guard_x - 10, guard_y - 10, guard_s + 20, guard_s + 20),

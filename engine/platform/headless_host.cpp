@@ -9,10 +9,11 @@ namespace engine {
 
 HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
-HeadlessHost::HeadlessHost(Options options) : options_(options) {
+HeadlessHost::HeadlessHost(Options options)
+    : options_(options), area_(GameArea::Fit(options.screenSize, options.aspectW, options.aspectH)) {
     wall_.Set(options_.wallStart != 0 ? options_.wallStart : SystemWallClock().NowUtc());
     Clock::SetWall(&wall_);
-    UiInput::Instance().SetScreenSize(options_.screenSize);
+    UiInput::Instance().SetScreenSize(area_.size());
     FrameLoop::Hooks().input = [this] { DeliverInput(); };
 }
 
@@ -27,10 +28,11 @@ void HeadlessHost::DeliverInput() {
     const PointerEvent e = pending_.front();
     pending_.pop_front();
     UiInput& in = UiInput::Instance();
+    const Vec2 at = area_.ToGame(e.pos);
     switch (e.kind) {
-        case PointerEvent::Down: in.PointerDown(e.pos); break;
-        case PointerEvent::Move: in.PointerMove(e.pos); break;
-        case PointerEvent::Up: in.PointerUp(e.pos); break;
+        case PointerEvent::Down: in.PointerDown(at); break;
+        case PointerEvent::Move: in.PointerMove(at); break;
+        case PointerEvent::Up: in.PointerUp(at); break;
     }
 }
 

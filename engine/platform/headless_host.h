@@ -4,6 +4,7 @@
 // keep pace), and drawing only of the frames it is asked to capture.
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
+#include "engine/platform/game_area.h"
 
 #include <cstdint>
 #include <deque>
@@ -18,7 +19,10 @@ class HeadlessHost {
 public:
     struct Options {
         float step = 1.f / 60.f;
+        // The size of the (imagined) window; the game runs in the centred area of the
+        // shape aspectW:aspectH inside it (0: the whole window), as in a real window.
         Vec2 screenSize{540.f, 960.f};
+        int aspectW = 9, aspectH = 16;
         // Start of the simulated wall clock; 0 takes the real time at construction.
         UtcMicros wallStart = 0;
     };
@@ -41,7 +45,8 @@ public:
     // `maxFrames` frames have run. Returns true when `done` was reached.
     bool RunUntil(const std::function<bool()>& done, std::int64_t maxFrames);
 
-    // Scripted pointer input, delivered at the start of the next frame, one event per frame.
+    // Scripted pointer input in window pixels, delivered at the start of the next frame, one
+    // event per frame (mapped into the game area as a real window's input is).
     void QueueTap(Vec2 px);
     void QueueDrag(Vec2 from, Vec2 to, int frames);
 
@@ -52,6 +57,8 @@ public:
     void SendFocus(bool hasFocus);
     void SendQuit();
 
+    // Where the game sits in the window.
+    const GameArea& gameArea() const { return area_; }
     ManualWallClock& wallClock() { return wall_; }
     std::int64_t framesRun() const { return frames_; }
 
@@ -63,6 +70,7 @@ private:
     void DeliverInput();
 
     Options options_;
+    GameArea area_;
     ManualWallClock wall_;
     Renderer* renderer_ = nullptr;
     std::deque<PointerEvent> pending_;

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/json_fields.h"
 #include "engine/ui/canvas.h"
@@ -52,8 +53,30 @@ void Button::Click() {
 void Button::OnPointerDown() {
     if (pressed_) return;
     pressed_ = true;
+    repeats_ = 0;
+    nextRepeat_ = repeatDelay;
+    repeatInterval_ = repeatFirstInterval;
     restScale_ = transform().localScale();
     transform().setLocalScale(restScale_ * pressScale);
+}
+
+void Button::Update() {
+    if (!pressed_ || !holdRepeat) return;
+    if (!IsInteractable()) {
+        // Nothing more to do (a purchase no longer affordable): the press ends here and its
+        // release does nothing.
+        OnPointerUp();
+        if (repeats_ == 0) repeats_ = -1;
+        return;
+    }
+    nextRepeat_ -= Time::unscaledDeltaTime();
+    if (nextRepeat_ > 0.f) return;
+    // At most one repeat a frame, so a stalled frame does not buy a burst.
+    ++repeats_;
+    // The overshoot counts toward the next wait, so the cadence does not drift with the frames.
+    nextRepeat_ = std::max(0.f, nextRepeat_ + repeatInterval_);
+    repeatInterval_ = std::max(repeatFastest, repeatInterval_ * repeatAccel);
+    Click();
 }
 
 void Button::OnPointerUp() {
@@ -70,12 +93,22 @@ void Button::OnDisable() {
 void Button::Load(const nlohmann::json& f) {
     interactable = json_fields::Bool(f, "interactable", interactable);
     pressScale = json_fields::Float(f, "pressScale", pressScale);
+    holdRepeat = json_fields::Bool(f, "holdRepeat", holdRepeat);
+    repeatDelay = json_fields::Float(f, "repeatDelay", repeatDelay);
+    repeatFirstInterval = json_fields::Float(f, "repeatFirstInterval", repeatFirstInterval);
+    repeatAccel = json_fields::Float(f, "repeatAccel", repeatAccel);
+    repeatFastest = json_fields::Float(f, "repeatFastest", repeatFastest);
 }
 
 void Button::CopyFrom(const Component& other) {
     if (const auto* o = dynamic_cast<const Button*>(&other)) {
         interactable = o->interactable;
         pressScale = o->pressScale;
+        holdRepeat = o->holdRepeat;
+        repeatDelay = o->repeatDelay;
+        repeatFirstInterval = o->repeatFirstInterval;
+        repeatAccel = o->repeatAccel;
+        repeatFastest = o->repeatFastest;
     }
 }
 

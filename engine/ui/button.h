@@ -1,6 +1,10 @@
 #pragma once
 // A tappable widget: calls its listeners when a press and release both land on it.
-// A short press bounce (scale) gives feedback.
+// A short press bounce (scale) gives feedback. A button that repeats while held clicks
+// again and again as long as the press lasts: the first repeat after `repeatDelay`, then
+// ever faster (each wait `repeatAccel` times the last) down to `repeatFastest` apart. A press
+// that repeated does not click again at its release; the repeats stop at the release, when
+// the press turns into a drag, or as soon as the button stops taking taps.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +21,12 @@ public:
     bool interactable = true;
     // Scale of the press bounce (1: none).
     float pressScale = 0.94f;
+    // Repeating while held (in unscaled seconds).
+    bool holdRepeat = false;
+    float repeatDelay = 0.4f;
+    float repeatFirstInterval = 0.25f;
+    float repeatAccel = 0.8f;
+    float repeatFastest = 1.f / 12.f;
 
     // Adds a listener; the id removes it again.
     std::uint64_t AddListener(Listener listener);
@@ -38,6 +48,8 @@ public:
     void OnPointerUp();
 
     bool pressed() const { return pressed_; }
+    // Clicks made by holding the current (or last) press.
+    int repeats() const { return repeats_; }
 
     // One observer told of every accepted click, before its listeners run (the game's tap
     // sound); nullptr removes it.
@@ -46,9 +58,12 @@ public:
     // Whether some button's listeners are running now (what they cause was the player's doing).
     static bool InClick() { return clickDepth_ > 0; }
 
-    void Load(const nlohmann::json& fields) override;  // "interactable", "pressScale"
+    // "interactable", "pressScale", "holdRepeat", "repeatDelay", "repeatFirstInterval",
+    // "repeatAccel", "repeatFastest".
+    void Load(const nlohmann::json& fields) override;
     void CopyFrom(const Component& other) override;    // settings only, not the listeners
     void OnDisable() override;
+    void Update() override;
 
 private:
     struct Entry {
@@ -61,6 +76,9 @@ private:
     Vec3 restScale_{1.f, 1.f, 1.f};
     static inline ClickObserver clickObserver_ = nullptr;
     static inline int clickDepth_ = 0;
+    int repeats_ = 0;
+    float nextRepeat_ = 0.f;      // seconds left until the next repeat
+    float repeatInterval_ = 0.f;  // the wait after the next repeat
 };
 
 }  // namespace engine

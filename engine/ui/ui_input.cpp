@@ -8,6 +8,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_layout.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,35 @@ public:
 private:
     static bool Takes(const Graphic* g) { return g && g->raycastTarget && g->enabled(); }
     Vec2 point_;
+};
+
+class TappableVisitor final : public UiVisitor {
+public:
+    TappableVisitor(std::vector<Rect>& out, const CanvasFrame& frame, const GameObject* skip)
+        : out_(out), frame_(frame), skip_(skip) {}
+    bool Enter(GameObject& go, const UiParts& parts, const UiNode& node) override {
+        if (&go == skip_) return false;
+        if (!node.blocksRaycasts) return false;  // nothing below takes taps either
+        const Graphic* g = parts.image ? static_cast<const Graphic*>(parts.image) : parts.text;
+        const bool target = g && g->raycastTarget && g->enabled();
+        if (parts.button && parts.button->enabled() && parts.button->interactable && node.interactable && target) {
+            Rect r = node.rect;
+            if (node.clipped) {
+                const float x0 = std::max(r.x, node.clip.x), y0 = std::max(r.y, node.clip.y);
+                const float x1 = std::min(r.x + r.width, node.clip.x + node.clip.width);
+                const float y1 = std::min(r.y + r.height, node.clip.y + node.clip.height);
+                if (x1 <= x0 || y1 <= y0) return true;
+                r = {x0, y0, x1 - x0, y1 - y0};
+            }
+            out_.push_back(frame_.ToScreen(r));
+        }
+        return true;
+    }
+
+private:
+    std::vector<Rect>& out_;
+    const CanvasFrame& frame_;
+    const GameObject* skip_;
 };
 
 Vec2 CanvasDelta(const ScrollRect& scroll, Vec2 deltaPx, Vec2 screen) {
@@ -146,7 +177,8 @@ void UiInput::PointerUp(Vec2 px) {
         pressed->OnPointerUp();
         if (wasDragging) return;
         Button* released = ButtonFor(HitTest(px));
-        if (released == pressed && pressed->IsInteractable()) pressed->Click();
+        // A press that repeated while held has done its clicks already.
+        if (released == pressed && pressed->IsInteractable() && pressed->repeats() == 0) pressed->Click();
         return;
     }
     if (wasDragging) {
@@ -168,6 +200,18 @@ void UiInput::Wheel(Vec2 px, float delta) {
         // Wheel up shows what lies above: the content moves down.
         const float amount = -delta * s->wheelStep;
         s->Scroll(s->vertical ? Vec2{0.f, amount} : Vec2{amount, 0.f});
+    }
+}
+
+void UiInput::CollectTappable(std::vector<Rect>& out, int maxSortingOrder, const GameObject* skip) const {
+    out.clear();
+    Canvas::CollectInDrawOrder(canvases_);
+    for (Canvas* canvas : canvases_) {
+        if (canvas->mode == CanvasMode::ScreenSpace && canvas->sortingOrder > maxSortingOrder) continue;
+        CanvasFrame frame;
+        if (!UiLayout::FrameFor(*canvas, screen_, frame)) continue;
+        TappableVisitor v(out, frame, skip);
+        WalkCanvas(*canvas, frame, v);
     }
 }
 

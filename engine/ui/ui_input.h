@@ -49,6 +49,12 @@ public:
     // Where the primary pointer was last pressed or moved to, whatever lies under it.
     Vec2 pointerPosition() const { return lastPos_; }
 
+    // Screen rectangles of the buttons that would take a tap now (enabled, interactable,
+    // reachable by raycasts, not hidden by a scroll view) on the world-space canvases and on
+    // the screen-space ones whose sorting order is at most `maxSortingOrder`, leaving out
+    // `skip` and what lies under it. `out` is cleared and refilled (keep it to avoid allocations).
+    void CollectTappable(std::vector<Rect>& out, int maxSortingOrder, const GameObject* skip) const;
+
     // Taps a button through the same path as a player: press and release at the centre of
     // its screen rectangle. False when the point does not reach the button (hidden,
     // covered, off screen) or the button is not interactable.

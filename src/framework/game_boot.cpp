@@ -21,6 +21,7 @@
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
 #include "screens/ad_overlay_view.h"
+#include "screens/coin_flight_view.h"
 #include "screens/msg_tip_window.h"
 #include "scene/room_kind_views.h"
 #include "scene/scene_components.h"
@@ -63,6 +64,8 @@ void GameBoot::Start(GameBootOptions options) {
     UIRootTwoD::EnsureCreated();
     // The game's own advertisements are drawn above every window.
     AdOverlayView::EnsureCreated();
+    // Coins flying into the gold counter, over any window.
+    CoinFlightView::EnsureCreated();
     RunStats::Instance().Init();
     Launch::sceneFights = options.sceneFights;
     g_roomsWithPeople = options.scenePeople;

@@ -29,6 +29,9 @@ using engine::GameObject;
 
 constexpr const char* kTipPool = "Room";
 constexpr int kSkipSeconds = 30 * 60;
+constexpr int kMilestoneLevels = 25;
+// While the boost doubles the payouts, the income is written in the boost's light blue.
+constexpr engine::Color kBoostedIncome{0.66f, 0.90f, 1.f, 1.f};
 
 engine::Transform* TR(GameObject* go) { return go ? &go->transform() : nullptr; }
 
@@ -68,6 +71,9 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
     imgIcomeFill = Util::GetChildControl<engine::Image>(rv, "progress/imgFill");
     imgFight = Util::GetChildControl(rv, "progress/imgFight");
     processUpgrade = Util::GetChildControl<engine::Image>(rv, "progressUpgrade/imgFill");
+    txtMilestone = Util::GetChildControl<engine::Text>(rv, "progressUpgrade/Milestone/txt");
+    imgMilestone = Util::GetChildControl<engine::Image>(rv, "progressUpgrade/Milestone/imgFill");
+    if (txtCoinValue) incomeColor_ = txtCoinValue->color;
     btnManagerGO = Util::GetChildControl(rv, "btnManager");
     btnManager = Util::GetChildControl<engine::Button>(rv, "btnManager");
     btnUpgrade = Util::GetChildControl<engine::Button>(rv, "btnUpgrade");
@@ -126,6 +132,16 @@ std::string RoomUI::CountdownText(double seconds) {
     return engine::Format("{0}:{1:D2}:{2:D2}", s / 3600, (s % 3600) / 60, s % 60);
 }
 
+std::string RoomUI::MilestoneText(int level) {
+    if (level >= kMilestoneLevels * static_cast<int>(RoomData::boostArr.size())) return "MAX";
+    return engine::Format("{0}/{1}", std::max(0, level) % kMilestoneLevels, kMilestoneLevels);
+}
+
+float RoomUI::MilestoneFill(int level) {
+    if (level >= kMilestoneLevels * static_cast<int>(RoomData::boostArr.size())) return 1.f;
+    return static_cast<float>(std::max(0, level) % kMilestoneLevels) / kMilestoneLevels;
+}
+
 // ---- data and faces ---------------------------------------------------------------------
 
 void RoomUI::SetData(RoomInfo* info) {
@@ -133,6 +149,7 @@ void RoomUI::SetData(RoomInfo* info) {
     // A reused panel shows a new room: every text is written afresh.
     shown_ = Shown{};
     goldPerSecond = -1.0;
+    lastLevelTip_ = nullptr;
     // The director starts after the room views; before that no uprising runs.
     Util::SetExpandActive(imgFight, EnemyMgr::HasInstance() && EnemyMgr::Instance().FightState() == EnemyFightState::Attack);
     if (info) {
@@ -158,7 +175,9 @@ void RoomUI::RefreshState() {
 }
 
 void RoomUI::RefreshBoost() {
-    if (txtMul) Util::SetExpandActive(&txtMul->gameObject(), RoomMgr::Instance().BoostOpen());
+    const bool boosted = RoomMgr::Instance().BoostOpen();
+    if (txtMul) Util::SetExpandActive(&txtMul->gameObject(), boosted);
+    if (txtCoinValue) txtCoinValue->color = boosted ? kBoostedIncome : incomeColor_;
 }
 
 void RoomUI::RefreshRoom() {
@@ -312,6 +331,11 @@ void RoomUI::RefreshRoomUpgrade() {
     }
     RefreshUpgradeButton();
     if (processUpgrade) processUpgrade->fillAmount = static_cast<float>(level % 100) / 100.f;
+    if (level != shown_.milestoneLevel) {
+        shown_.milestoneLevel = level;
+        if (txtMilestone) txtMilestone->setText(MilestoneText(level));
+        if (imgMilestone) imgMilestone->fillAmount = MilestoneFill(level);
+    }
     for (size_t i = 0; i < starList.size(); ++i)
         Util::SetExpandActive(starList[i], static_cast<int>(i) < data.UpgradeLevel());
     RefreshTeach();
@@ -321,14 +345,15 @@ void RoomUI::SetFightFillColor(bool isFight) { Util::SetExpandActive(imgFight, i
 
 // ---- tips -------------------------------------------------------------------------------
 
-void RoomUI::ShowTip(const char* name, engine::Transform* anchor, std::string_view text) {
-    if (!anchor) return;
+GameObject* RoomUI::ShowTip(const char* name, engine::Transform* anchor, std::string_view text) {
+    if (!anchor) return nullptr;
     GameObject* go = ObjectPool::Instance().Get(kTipPool, name, anchor, true);
-    if (!go) return;
+    if (!go) return nullptr;
     if (auto* proxy = go->GetComponent<RecycleGOProxy>())
         proxy->SetData(std::string(text));
     else if (auto* label = go->GetComponent<engine::Text>())
         label->setText(std::string(text));
+    return go;
 }
 
 void RoomUI::ShowAddGoldTip(std::string_view des) {
@@ -343,13 +368,20 @@ void RoomUI::ShowUpgradeTip(int addLevel, float boostMul) {
     if (boostMul > 0.f)
         ShowTip("txtProfit", addProfitTR,
                 engine::Format("+{0}% revenue", static_cast<int>(std::min(boostMul * 100.f, 1e9f))));
-    ShowTip("txtAddLevel", addLevelTR, engine::Format("Level +{0}", addLevel));
+    ObjectPool& pool = ObjectPool::Instance();
+    if (holdPurchase_ && lastLevelTip_ && !pool.IsFree(lastLevelTip_) && lastLevelTip_->transform().parent() == addLevelTR)
+        pool.Recycle(lastLevelTip_, true);
+    lastLevelTip_ = ShowTip("txtAddLevel", addLevelTR, engine::Format("Level +{0}", addLevel));
 }
 
 // ---- clicks -----------------------------------------------------------------------------
 
 void RoomUI::OnBtnUpgradeClick() {
-    if (!roomInfo || !roomInfo->UpgradeRoom() || !effectTR) return;
+    if (!roomInfo) return;
+    holdPurchase_ = btnUpgrade && btnUpgrade->repeats() > 0;
+    const bool bought = roomInfo->UpgradeRoom();
+    holdPurchase_ = false;
+    if (!bought || !effectTR) return;
     // The click burst plays in the scene at the button's effect anchor.
     engine::Camera* cam = engine::Camera::main();
     auto* rect = effectTR->gameObject().GetComponent<engine::RectTransform>();

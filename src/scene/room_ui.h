@@ -5,6 +5,8 @@
 // and the barrier face (the timed barrier before the room). The panel only displays: every
 // button calls the room model or the advertising facade, and the model's messages come back
 // through the room view manager. Texts are rewritten only when their values change.
+#include "engine/core/math.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +36,10 @@ public:
     static std::string BarrierDurationText(int seconds);
     // "{0}:{1:D2}:{2:D2}" of the hours, minutes and seconds of a span (negative: zero).
     static std::string CountdownText(double seconds);
+    // The way to the next x25 milestone: levels past the last one out of 25 ("12/25") and
+    // the matching fill; "MAX" and a full bar once every milestone is behind the room.
+    static std::string MilestoneText(int level);
+    static float MilestoneFill(int level);
 
     void SetData(RoomInfo* roomInfo);
     void ClearData() {}
@@ -86,6 +92,9 @@ public:
     engine::Image* imgIcomeFill = nullptr;
     engine::GameObject* imgFight = nullptr;
     engine::Image* processUpgrade = nullptr;
+    // Under the level: the way to the next milestone.
+    engine::Text* txtMilestone = nullptr;
+    engine::Image* imgMilestone = nullptr;
     engine::GameObject* btnManagerGO = nullptr;
     engine::Button* btnManager = nullptr;
     engine::Button* btnUpgrade = nullptr;
@@ -122,11 +131,12 @@ private:
         std::int64_t timeLeft = -1;
         std::int64_t adWait = -2;  // -1: "Watch ads"
         int adDes = -1;            // 1: "-30m", 0: "Finish"
+        int milestoneLevel = -1;
     };
     void Listen(engine::Button* button, void (RoomUI::*handler)());
     // Sets the "btnCost" or "btnNone" picture when the look changes.
     static void SetCostLook(engine::Image* image, bool affordable, int& shown);
-    void ShowTip(const char* name, engine::Transform* anchor, std::string_view text);
+    engine::GameObject* ShowTip(const char* name, engine::Transform* anchor, std::string_view text);
 
     struct Listener {
         engine::Button* button;
@@ -136,6 +146,12 @@ private:
     // Expires when the panel's scene object is freed (the scene may go first at shutdown).
     std::weak_ptr<const void> alive_;
     Shown shown_;
+    // While Upgrade is held, each purchase's level tip takes the place of the one before
+    // instead of piling up on it.
+    bool holdPurchase_ = false;
+    engine::GameObject* lastLevelTip_ = nullptr;
+    // The income text's own colour, back when the boost ends.
+    engine::Color incomeColor_{1.f, 1.f, 1.f, 1.f};
 };
 
 }  // namespace warden

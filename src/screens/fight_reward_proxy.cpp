@@ -86,6 +86,12 @@ void FightRewardProxy::OnClose() {
         if (item->State == ItemState::Use) item->ClearData();
 }
 
+engine::Image* FightRewardProxy::GoldIcon() const {
+    for (const auto& item : itemViewList)
+        if (item->State == ItemState::Use && item->fightRewardType == FightRewardType::Gold) return item->imgIcon;
+    return nullptr;
+}
+
 int FightRewardProxy::ShownCount() const {
     return static_cast<int>(std::count_if(itemViewList.begin(), itemViewList.end(),
                                           [](const auto& item) { return item->State == ItemState::Use; }));

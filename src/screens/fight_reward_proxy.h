@@ -52,6 +52,8 @@ public:
     void OnClose();
     // Items currently shown, in strip order.
     int ShownCount() const;
+    // The icon of the gold prize on show, or nullptr.
+    engine::Image* GoldIcon() const;
 
     engine::GameObject* ItemGO = nullptr;
     engine::GameObject* itemTemplate = nullptr;

@@ -4,6 +4,8 @@
 #include "framework/send.h"
 #include "framework/util.h"
 #include "framework/window_mgr.h"
+#include "engine/ui/graphic.h"
+#include "screens/coin_flight_view.h"
 #include "services/ad_manager.h"
 #include "uprising/enemy_mgr.h"
 
@@ -42,6 +44,8 @@ void FightWinWindow::OnBtnADClick() {
 void FightWinWindow::Collect(int multiplier) {
     if (collected_) return;
     collected_ = true;
+    if (CoinFlightView* coins = CoinFlightView::Instance(); coins && rewardProxy->rewardGold > 0.0)
+        if (const engine::Image* icon = rewardProxy->GoldIcon()) coins->LaunchFrom(&icon->gameObject());
     Send::SendMsg(SendType::AddFightReward, multiplier);
     WindowMgr::Instance().OpenWindow<FightRewardWindow>();
     CloseWindow();

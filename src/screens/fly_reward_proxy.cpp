@@ -6,11 +6,17 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_layout.h"
 #include "framework/co_delegator.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "screens/fly_lanes.h"
 #include "screens/fly_reward_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace warden {
@@ -37,6 +43,19 @@ void FlyRewardProxy::Bind(engine::GameObject* go) {
     rewardModelList.clear();
     if (!go) return;
     btnReward = Util::GetChildControl<engine::Button>(go, "Button");
+    if (btnReward) {
+        body_ = &btnReward->transform();
+        bodyRest_ = body_->localPosition();
+    }
+    group_ = go->GetComponent<engine::CanvasGroup>();
+    if (!group_) group_ = go->AddComponent<engine::CanvasGroup>();
+    // The bars it flies between are its siblings on the main screen.
+    if (engine::GameObject* root = go->parent()) {
+        if (engine::GameObject* bar = Util::GetChildControl(root, "TopBar")) topBar_ = bar->GetComponent<engine::RectTransform>();
+        if (engine::GameObject* bar = Util::GetChildControl(root, "BottomBar"))
+            bottomBar_ = bar->GetComponent<engine::RectTransform>();
+    }
+    blocked_.reserve(64);
     if (engine::GameObject* fly = Util::GetChildControl(go, "Button/fly"))
         for (int i = 0; i < fly->transform().childCount(); ++i) rewardModelList.push_back(fly->transform().GetChild(i));
     Util::SetExpandActive(go_, false);
@@ -88,6 +107,8 @@ void FlyRewardProxy::OnShowFlyReward(MsgArgs) {
     NewRepePos();
     engine::Transform& tr = go_->transform();
     tr.setLocalPosition(ToCanvas(spawnPos));
+    SetDodge(0.f);
+    SetYield(false);
     dir = 1;
     startTime = static_cast<float>(engine::Time::time());
     moveTW = engine::tween::LocalMove(tr, ToCanvas(repePos), FLY_TIME);
@@ -151,10 +172,63 @@ void FlyRewardProxy::StartRepeat() {
     });
 }
 
+void FlyRewardProxy::LateUpdate() {
+    // After the tweens: the dodge and the yield follow where the flight is this frame.
+    if (go_ && go_->activeInHierarchy()) Dodge();
+}
+
 void FlyRewardProxy::Update() {
     if (!go_ || !go_->activeSelf() || isRecycle) return;
     if (static_cast<float>(engine::Time::time()) - startTime < REWARD_DISAPPEAR_TIME) return;
     FlyAway();
+}
+
+bool FlyRewardProxy::BodyRect(engine::Rect& out) const {
+    if (!btnReward || !go_ || !go_->activeInHierarchy()) return false;
+    const auto* rect = btnReward->gameObject().GetComponent<engine::RectTransform>();
+    return rect && engine::UiInput::Instance().ScreenRect(*rect, out);
+}
+
+void FlyRewardProxy::Dodge() {
+    if (!body_) return;
+    engine::UiInput& in = engine::UiInput::Instance();
+    const auto* trackRect = go_->GetComponent<engine::RectTransform>();
+    engine::Rect track;
+    if (!trackRect || !in.ScreenRect(*trackRect, track) || trackRect->sizeDelta.y <= 0.f) return;
+    // Screen pixels per canvas unit, from the bonus's own size.
+    const float ppu = track.height / trackRect->sizeDelta.y;
+    const auto* canvas = engine::UiLayout::CanvasOf(*go_);
+    in.CollectTappable(blocked_, canvas ? canvas->sortingOrder : 0, go_);
+    float minY = 0.f, maxY = in.screenSize().y;
+    engine::Rect bar;
+    if (topBar_ && in.ScreenRect(*topBar_, bar)) minY = bar.y + bar.height;
+    if (bottomBar_ && in.ScreenRect(*bottomBar_, bar)) maxY = bar.y;
+
+    // Screen y runs down, the dodge (canvas units) up.
+    const float trackY = track.y + track.height * 0.5f;
+    const float currentY = trackY - dodge_ * ppu;
+    float clearY = currentY;
+    const float half = track.height * 0.5f + kClearance * ppu;
+    const float wanted = fly_lanes::ClearY(currentY, trackY, half, blocked_, minY, maxY, clearY) ? (trackY - clearY) / ppu
+                                                                                                 : dodge_;
+    const float step = dodgeSpeed * in.screenSize().y / ppu * engine::Time::deltaTime();
+    SetDodge(dodge_ + std::clamp(wanted - dodge_, -step, step));
+
+    // Still over a button (a fast scroll, a lane that closed): the taps go to the button.
+    const engine::Rect body{track.x, track.y - dodge_ * ppu, track.width, track.height};
+    SetYield(fly_lanes::Overlaps(body, blocked_));
+}
+
+void FlyRewardProxy::SetDodge(float canvasUnits) {
+    dodge_ = canvasUnits;
+    if (body_) body_->setLocalPosition(bodyRest_ + engine::Vec3{0.f, dodge_, 0.f});
+}
+
+void FlyRewardProxy::SetYield(bool yield) {
+    yielding_ = yield;
+    if (!group_) return;
+    group_->blocksRaycasts = !yield;
+    group_->alpha = yield ? kYieldAlpha : 1.f;
 }
 
 void FlyRewardProxy::FlyAway() {
@@ -171,6 +245,8 @@ void FlyRewardProxy::Hide() {
     Send::SendMsg(SendType::HideFlyReward);
     StopMotion();
     Util::SetExpandActive(go_, false);
+    SetDodge(0.f);
+    SetYield(false);
 }
 
 void FlyRewardProxy::StopMotion() {

@@ -6,9 +6,15 @@
 //
 // Positions are kept in world units as the design gives them; the bonus sits on the canvas,
 // so they are drawn scaled to canvas units (kCanvasPerUnit) about the screen's centre.
+//
+// It never flies over what the player is about to tap: its body (the child "Button") keeps
+// to a lane clear of every button that takes taps now (the bars at the top and bottom, the
+// world arrows, the room panels' buttons) by dodging up or down from its flight, and while
+// a fast scroll still carries a button under it, it fades and lets the taps through.
 #include "engine/core/math.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/msg_args.h"
 #include "screens/fly_reward_type.h"
 
@@ -17,6 +23,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -38,6 +45,9 @@ public:
     static constexpr float kCanvasPerUnitX = 200.f;
     static constexpr float kCanvasPerUnitY = 125.f;
     static constexpr float kCanvasOffsetY = 60.f;
+    // Clearance kept around the buttons (canvas units), and the faded look while yielding.
+    static constexpr float kClearance = 16.f;
+    static constexpr float kYieldAlpha = 0.45f;
 
     FlyRewardProxy();
     ~FlyRewardProxy();
@@ -51,8 +61,9 @@ public:
     void Close();
     // The bonus is going away with its window: motion stops and the bus forgets it.
     void Detach();
-    // Per frame while the main screen is active.
+    // Per frame while the main screen is active; LateUpdate after the frame's tweens.
     void Update();
+    void LateUpdate();
 
     void OnShowFlyReward(MsgArgs);
     void OnBtnRewardClick();
@@ -79,6 +90,13 @@ public:
     bool isRecycle = false;
     double reward = 0.0;
     FlyRewardType curRewardType = FlyRewardType::Coin;
+    // How fast the bonus dodges, in screen heights per second.
+    float dodgeSpeed = 1.5f;
+    // The dodge now (canvas units, up) and whether taps pass through to a button below.
+    float dodge() const { return dodge_; }
+    bool yielding() const { return yielding_; }
+    // The screen rectangle the bonus is drawn in (with its dodge); false when hidden.
+    bool BodyRect(engine::Rect& out) const;
 
 private:
     void NewRepePos();
@@ -87,8 +105,20 @@ private:
     void Hide();
     void StopMotion();
     void ShowModel(FlyRewardType type);
+    // Keeps the body clear of the buttons (per frame).
+    void Dodge();
+    void SetDodge(float canvasUnits);
+    void SetYield(bool yield);
 
     engine::GameObject* go_ = nullptr;
+    engine::Transform* body_ = nullptr;
+    engine::Vec3 bodyRest_{};
+    engine::CanvasGroup* group_ = nullptr;
+    const engine::RectTransform* topBar_ = nullptr;
+    const engine::RectTransform* bottomBar_ = nullptr;
+    float dodge_ = 0.f;
+    bool yielding_ = false;
+    std::vector<engine::Rect> blocked_;
     std::uint64_t listenerId_ = 0;
     bool registered_ = false;
 };

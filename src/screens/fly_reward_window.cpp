@@ -9,6 +9,7 @@
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
 #include "services/ad_manager.h"
+#include "screens/coin_flight_view.h"
 #include "screens/text_if_changed.h"
 
 namespace warden {
@@ -84,9 +85,11 @@ void FlyRewardWindow::OnBtnRewardClick() {
 }
 
 void FlyRewardWindow::OnRewardSuccess() {
-    if (curRewardType == FlyRewardType::Coin)
+    if (curRewardType == FlyRewardType::Coin) {
+        // The coins leave the window's coin for the counter as the gold lands.
+        if (CoinFlightView* coins = CoinFlightView::Instance(); coins && imgIcon) coins->LaunchFrom(&imgIcon->gameObject());
         CurrencyMgr::Instance().AddCoin(reward);
-    else
+    } else
         Send::SendMsg(SendType::OpenBoost);
     CloseWindow();
 }

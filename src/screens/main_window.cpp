@@ -10,11 +10,13 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/send.h"
 #include "framework/util.h"
 #include "framework/window_mgr.h"
 #include "scene/world_mgr.h"
 #include "screens/anim_text.h"
+#include "screens/coin_flight_view.h"
 #include "screens/text_if_changed.h"
 #include "uprising/enemy_mgr.h"
 
@@ -78,6 +80,8 @@ void MainWindow::InitCtrl() {
         teachArrowRest_ = teachArrow_->localPosition();
     }
     if (engine::GameObject* glow = Util::GetChildControl(root, "Root/FlyReward/Button/Glow")) flyGlow_ = &glow->transform();
+    if (CoinFlightView* coins = CoinFlightView::Instance())
+        coins->SetTarget(Util::GetChildControl<engine::RectTransform>(root, "Root/COINS/imgCoin"));
 }
 
 // ---- hooks ---------------------------------------------------------------------------------
@@ -144,14 +148,18 @@ void MainWindow::OnDestroy() {
     }
     timePanelProxy.Detach();
     flyRewardProxy.Detach();
+    if (CoinFlightView* coins = CoinFlightView::Instance()) coins->ForgetTarget();
     BaseWindowWrapper<MainWindow>::OnDestroy();
 }
 
 void MainWindow::Update() {
+    if (goldHeld_) RefreshGold();
     timePanelProxy.Update();
     flyRewardProxy.Update();
     AnimateDecor();
 }
+
+void MainWindow::LateUpdate() { flyRewardProxy.LateUpdate(); }
 
 // ---- buttons -------------------------------------------------------------------------------
 
@@ -170,8 +178,12 @@ void MainWindow::OnBtnUpgradeTypeClick() {
 
 // ---- messages ------------------------------------------------------------------------------
 
-void MainWindow::OnGoldChange(MsgArgs) {
-    if (txtGold) txtGold->SetTarget(CurrencyMgr::Instance().Gold());
+void MainWindow::OnGoldChange(MsgArgs) { RefreshGold(); }
+
+void MainWindow::RefreshGold() {
+    const CoinFlightView* coins = CoinFlightView::Instance();
+    goldHeld_ = coins && coins->awaitingFirst();
+    if (!goldHeld_ && txtGold) txtGold->SetTarget(CurrencyMgr::Instance().Gold());
 }
 
 void MainWindow::OnWorldChange(MsgArgs) {

@@ -38,6 +38,7 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
     void Update() override;
+    void LateUpdate() override;
     // Destroyed while open (the game torn down): nothing stays registered on the bus.
     void OnDestroy() override;
 
@@ -61,6 +62,8 @@ public:
     void RefreshCountdown();
     void RefreshUpgradeText();
     void RefreshTeach();
+    // The gold counter's number, unless coins are still on their way to it.
+    void RefreshGold();
 
     engine::Button* btnUpgradeType = nullptr;
     engine::Button* btnSoldier = nullptr;
@@ -94,6 +97,8 @@ private:
     engine::Vec3 teachArrowRest_{};
     engine::Transform* flyGlow_ = nullptr;
     float decorTime_ = 0.f;
+    // The counter waits for the first coin of a flight to land before it counts on.
+    bool goldHeld_ = false;
 };
 
 }  // namespace warden

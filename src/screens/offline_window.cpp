@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "screens/coin_flight_view.h"
 #include "services/ad_manager.h"
 
 namespace warden {
@@ -33,6 +34,8 @@ void OfflineWindow::OnPreClose() { offlineGold = 0.0; }
 void OfflineWindow::Pay(double gold) {
     // A second tap during the close, or an advertisement finishing after it, pays nothing.
     if (!hasOpen) return;
+    if (CoinFlightView* coins = CoinFlightView::Instance(); coins && gold > 0.0)
+        coins->LaunchFrom(Util::GetChildControl(&gameObject(), "Root/Reward/imgCoin"));
     CurrencyMgr::Instance().AddCoin(gold);
     CloseWindow();
 }

@@ -4,6 +4,7 @@
 #include "screens/ad_overlay_view.h"
 #include "screens/anim_text.h"
 #include "screens/choose_soldiers_window.h"
+#include "screens/coin_flight_view.h"
 #include "screens/fly_reward_window.h"
 #include "screens/lang_proxy.h"
 #include "screens/main_window.h"
@@ -38,6 +39,7 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Instance().Register<RewardCarProxy>("RewardCarProxy");
     engine::ComponentRegistry::Instance().Register<AnimText>("AnimText");
     engine::ComponentRegistry::Instance().Register<AdOverlayView>("AdOverlayView");
+    engine::ComponentRegistry::Instance().Register<CoinFlightView>("CoinFlightView");
 }
 
 }  // namespace warden

@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         engine::HeadlessHost::Options options;
         options.wallStart = kWallStartMicros;
+        options.screenSize = windowSize;
         host = std::make_unique<engine::HeadlessHost>(options);
         GameBootOptions boot;
         boot.store = std::make_unique<engine::MemoryPrefsStore>();
@@ -36,6 +37,8 @@ protected:
         return host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, maxFrames);
     }
 
+    // The (imagined) window; the game keeps its 9:16 area inside it. Set before SetUp().
+    engine::Vec2 windowSize{540.f, 960.f};
     std::unique_ptr<engine::HeadlessHost> host;
 };
 

@@ -15,10 +15,9 @@
 namespace engine {
 
 namespace {
-constexpr int kAspectW = 9;
-constexpr int kAspectH = 16;
-constexpr int kMinWidth = 270;
-constexpr int kMinHeight = 480;
+// Small enough for any shape a player may want, large enough to stay legible.
+constexpr int kMinWidth = 200;
+constexpr int kMinHeight = 300;
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
@@ -28,20 +27,26 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
     }
     std::unique_ptr<DesktopHost> host(new DesktopHost(std::move(options)));
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // A first window taller or wider than the display shrinks to it, keeping its shape.
+    WindowSize size{host->options_.width, host->options_.height};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const WindowSize limit{usable.w * 95 / 100, usable.h * 95 / 100};
+        size = FitAspect(size, size, size.width, size.height, limit, {kMinWidth, kMinHeight});
+    }
     host->window_ = SDL_CreateWindow(host->options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     host->options_.width, host->options_.height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!host->window_) {
         Log::Error(std::string("window could not be opened: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetWindowMinimumSize(host->window_, kMinWidth, kMinHeight);
-    host->lastSize_ = {host->options_.width, host->options_.height};
     host->renderer_ = SdlRenderer::ForWindow(host->window_);
     if (!host->renderer_) {
         Log::Error("no renderer for the window");
         return nullptr;
     }
+    host->renderer_->SetGameAspect(host->options_.aspectW, host->options_.aspectH);
     Application::keepScreenOn = [](bool on) {
         if (on)
             SDL_DisableScreenSaver();
@@ -63,41 +68,18 @@ DesktopHost::~DesktopHost() {
 }
 
 Vec2 DesktopHost::ToScreen(float windowX, float windowY) const {
-    // Window coordinates to renderer pixels (they differ on high-DPI displays).
+    // Window coordinates to renderer pixels (they differ on high-DPI displays), then into
+    // the game's area.
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     const Vec2 out = renderer_->OutputSize();
-    return {windowX * out.x / static_cast<float>(std::max(ww, 1)), windowY * out.y / static_cast<float>(std::max(wh, 1))};
-}
-
-void DesktopHost::KeepAspect(int width, int height) {
-    const Uint32 flags = SDL_GetWindowFlags(window_);
-    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) {
-        lastSize_ = {width, height};
-        return;
-    }
-    if (correcting_) {
-        // The answer to our own correction: a window manager that imposes another size
-        // (a tiling one) is not fought.
-        correcting_ = false;
-        lastSize_ = {width, height};
-        return;
-    }
-    WindowSize limit{};
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) limit = {usable.w, usable.h};
-    const WindowSize fitted =
-        FitAspect({width, height}, lastSize_, kAspectW, kAspectH, limit, {kMinWidth, kMinHeight});
-    lastSize_ = fitted;
-    if (std::abs(fitted.width - width) > 1 || std::abs(fitted.height - height) > 1) {
-        correcting_ = true;
-        SDL_SetWindowSize(window_, fitted.width, fitted.height);
-    }
+    const Vec2 px{windowX * out.x / static_cast<float>(std::max(ww, 1)), windowY * out.y / static_cast<float>(std::max(wh, 1))};
+    return renderer_->gameArea().ToGame(px);
 }
 
 bool DesktopHost::PumpEvents() {
     UiInput& in = UiInput::Instance();
-    in.SetScreenSize(renderer_->OutputSize());
+    in.SetScreenSize(renderer_->gameArea().size());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -105,8 +87,7 @@ bool DesktopHost::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_RESIZED) KeepAspect(e.window.data1, e.window.data2);
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) in.SetScreenSize(renderer_->OutputSize());
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) in.SetScreenSize(renderer_->gameArea().size());
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) in.PointerDown(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop host: a resizable, high-DPI aware SDL window (540x960 by default), mouse,
 // touch and wheel input, focus and quit events, frames capped at the display's rate.
-// A resized window is brought back to the 9:16 portrait shape (the side the player dragged
-// is kept); maximised and full-screen windows keep the display's shape, and the canvas
-// shows more of itself along the longer side.
+// The window keeps whatever size the player gives it (portrait, landscape, maximised, full
+// screen); the game is drawn whole in the largest centred area of its shape (9:16) with
+// bars beside or above and below it, and pointer positions are mapped into that area.
 #include "engine/core/math.h"
 #include "engine/platform/aspect_fit.h"
 
@@ -24,6 +24,8 @@ public:
         int width = 540;
         int height = 960;
         std::string title = "Warden";
+        // The game's shape inside the window.
+        int aspectW = 9, aspectH = 16;
         // End the run after this much game time (negative: run until the window closes).
         double maxSeconds = -1.0;
         std::int64_t maxFrames = -1;
@@ -47,17 +49,13 @@ public:
 private:
     explicit DesktopHost(Options options) : options_(std::move(options)) {}
     bool PumpEvents();
+    // Window coordinates to game pixels (the area the game is drawn in).
     Vec2 ToScreen(float windowX, float windowY) const;
-    // After a resize: back to the portrait shape, unless maximised or full screen.
-    void KeepAspect(int width, int height);
 
     Options options_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool quitSent_ = false;
-    WindowSize lastSize_{};
-    // A size correction was requested and its resize event has not come back yet.
-    bool correcting_ = false;
 };
 
 }  // namespace engine

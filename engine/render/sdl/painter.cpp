@@ -194,10 +194,12 @@ void Painter::FillRadial(SDL_Texture* tex, const SDL_Rect& src, int texW, int te
 bool Painter::BlendFillDirect(const SDL_FRect& dst, Color color, Uint8 alpha) {
     if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
     // The rectangle the renderer would fill (it truncates), clipped to the target and clip.
-    SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(1, static_cast<int>(dst.w)),
-               std::max(1, static_cast<int>(dst.h))};
-    const SDL_Rect bounds = clipped_ ? clip_ : SDL_Rect{0, 0, target_->w, target_->h};
-    const SDL_Rect screen{0, 0, target_->w, target_->h};
+    // Coordinates are relative to the viewport, as the renderer's are.
+    const bool whole = viewport_.w <= 0 || viewport_.h <= 0;
+    const SDL_Rect screen = whole ? SDL_Rect{0, 0, target_->w, target_->h} : viewport_;
+    SDL_Rect r{static_cast<int>(dst.x) + screen.x, static_cast<int>(dst.y) + screen.y,
+               std::max(1, static_cast<int>(dst.w)), std::max(1, static_cast<int>(dst.h))};
+    const SDL_Rect bounds = clipped_ ? SDL_Rect{clip_.x + screen.x, clip_.y + screen.y, clip_.w, clip_.h} : screen;
     SDL_Rect visible;
     if (!SDL_IntersectRect(&r, &bounds, &visible) || !SDL_IntersectRect(&visible, &screen, &r)) return true;
     // Everything queued so far lands first.

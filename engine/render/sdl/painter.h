@@ -43,6 +43,9 @@ public:
 
     // Clip to a screen rect (nullptr: none); repeated identical calls cost nothing.
     void SetClip(const SDL_Rect* clip);
+    // Where the game's pixels sit on the target (the renderer's viewport); drawing
+    // coordinates and clips are relative to it. Default: the whole target.
+    void SetViewport(const SDL_Rect& viewport) { viewport_ = viewport; }
 
     void BeginFrame();
 
@@ -56,6 +59,7 @@ private:
     TextTextures texts_;
     bool clipped_ = false;
     SDL_Rect clip_{};
+    SDL_Rect viewport_{0, 0, 0, 0};  // empty: the whole target
     SDL_Vertex fan_[24];
 };
 

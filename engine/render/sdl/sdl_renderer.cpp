@@ -98,13 +98,27 @@ void SdlRenderer::OpenFontsOnce() {
 
 void SdlRenderer::DrawFrame() {
     OpenFontsOnce();
-    const Vec2 screen = OutputSize();
+    const GameArea area = gameArea();
+    const Vec2 screen = area.size();
+    const Vec2 output = OutputSize();
+    const bool letterboxed = area.width < output.x || area.height < output.y;
     painter_->BeginFrame();
     const Camera* camera = Camera::main();
     const Color bg = camera ? camera->backgroundColor : clearColor_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, sdl::ToByte(bg.r), sdl::ToByte(bg.g), sdl::ToByte(bg.b), 255);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const Color first = letterboxed ? barColor_ : bg;
+    SDL_SetRenderDrawColor(renderer_, sdl::ToByte(first.r), sdl::ToByte(first.g), sdl::ToByte(first.b), 255);
     SDL_RenderClear(renderer_);
+    const SDL_Rect viewport{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                            static_cast<int>(area.height)};
+    if (letterboxed) {
+        // Everything below draws in the game's own pixels, offset into the area and clipped to it.
+        SDL_RenderSetViewport(renderer_, &viewport);
+        SDL_SetRenderDrawColor(renderer_, sdl::ToByte(bg.r), sdl::ToByte(bg.g), sdl::ToByte(bg.b), 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+    painter_->SetViewport(letterboxed ? viewport : SDL_Rect{0, 0, 0, 0});
 
     if (camera) {
         SceneGraphic::CollectInDrawOrder(items_);
@@ -121,6 +135,8 @@ void SdlRenderer::DrawFrame() {
         WalkCanvas(*canvas, frame, ui);
     }
     painter_->SetClip(nullptr);
+    // Read-backs (screenshots) take the whole output.
+    if (letterboxed) SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
 }
 

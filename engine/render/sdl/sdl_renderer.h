@@ -2,6 +2,7 @@
 // The SDL renderer: draws the scene, the world-space canvases, then the screen-space
 // canvases by sorting order, on a window or on an offscreen surface (which needs no
 // display: it works with SDL_VIDEODRIVER=dummy or with no video driver at all).
+#include "engine/platform/game_area.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -36,6 +37,15 @@ public:
 
     // Frame background when there is no camera (a camera's own background wins).
     void SetClearColor(Color c) { clearColor_ = c; }
+    // The shape the game keeps inside the output: the frame is drawn in the largest
+    // centred rectangle of that shape and the rest shows bars (0: the whole output).
+    void SetGameAspect(int w, int h) {
+        aspectW_ = w;
+        aspectH_ = h;
+    }
+    void SetBarColor(Color c) { barColor_ = c; }
+    // Where the game is drawn on the output now, in output pixels.
+    GameArea gameArea() const { return GameArea::Fit(OutputSize(), aspectW_, aspectH_); }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     bool software() const { return software_; }
     long long frames() const { return frames_; }
@@ -54,6 +64,8 @@ private:
     bool fontsTried_ = false;
     std::unique_ptr<sdl::Painter> painter_;
     Color clearColor_{0.09f, 0.10f, 0.13f, 1.f};
+    Color barColor_{0.f, 0.f, 0.f, 1.f};
+    int aspectW_ = 0, aspectH_ = 0;
     long long frames_ = 0;
     // Reused every frame.
     std::vector<SceneDrawItem> items_;

@@ -148,9 +148,23 @@ TEST_F(WardenCli, AutoplayHourUnlocksFiveRoomsFinishesTheTutorialAndWinsUprising
     EXPECT_NE(Log().find("autoplay: the bot plays through the widgets"), std::string::npos);
 }
 
+TEST_F(WardenCli, ALandscapeSizeDrawsTheGameBetweenBars) {
+    const fs::path png = dir / "wide.png";
+    ASSERT_EQ(Run("--headless --frames 20 --size 1600x900 --screenshot '" + png.string() + "' --save '" +
+                  (dir / "wide.db").string() + "'"),
+              0)
+        << Log();
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::ReadPngSize(png.string(), w, h));
+    EXPECT_EQ(w, 1600);
+    EXPECT_EQ(h, 900);
+}
+
 TEST_F(WardenCli, BadOptionsAreRejectedWithAMessage) {
     EXPECT_NE(Run("--frames -3"), 0);
     EXPECT_NE(Log().find("--frames"), std::string::npos);
+    EXPECT_NE(Run("--size 600"), 0);
+    EXPECT_NE(Log().find("--size"), std::string::npos);
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_NE(Log().find("--screenshot"), std::string::npos);
 }

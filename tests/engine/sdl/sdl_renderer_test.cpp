@@ -428,3 +428,42 @@ TEST_F(SdlRendererTest, ChangingTextKeepsTheLabelCacheBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window of any shape: the frame goes into the centred 9:16 area, bars around it, and
+// what a widget covers in the area is where the pointer mapping says it is.
+TEST_F(SdlRendererTest, ALetterboxedFrameDrawsTheWholeCanvasInTheGameArea) {
+    for (const Vec2 window : {Vec2{1600, 900}, Vec2{300, 1200}}) {
+        renderer_ = engine::SdlRenderer::Offscreen(static_cast<int>(window.x), static_cast<int>(window.y));
+        ASSERT_NE(renderer_, nullptr);
+        renderer_->SetClearColor(Color::Black());
+        renderer_->SetBarColor(Color(0.f, 0.f, 1.f));
+        renderer_->SetGameAspect(9, 16);
+        const engine::GameArea area = renderer_->gameArea();
+        ASSERT_EQ(area, engine::GameArea::Fit(window, 9, 16));
+        engine::Scene::Current().Clear();
+        canvas_ = engine::Scene::Current().CreateObject("Canvas");
+        canvas_->AddComponent<engine::Canvas>();
+        Img(*canvas_, 0, 0, 540, 960, Color(1.f, 0.f, 0.f));                    // lower-left quarter
+        Img(*canvas_, 540, 960, 540, 960, Color(1.f, 1.f, 1.f, 0.5f));          // upper-right, translucent
+        Shoot();
+        const float ppu = std::min(area.width / 1080.f, area.height / 1920.f);
+        auto at = [&](float cx, float cy) {
+            const Vec2 w = area.ToWindow({cx * ppu, area.height - cy * ppu});
+            return ScreenPixel(static_cast<int>(w.x), static_cast<int>(w.y));
+        };
+        EXPECT_RGB(at(270, 480), 255, 0, 0);
+        EXPECT_RGB(at(810, 1440), 128, 128, 128);
+        EXPECT_RGB(at(810, 480), 0, 0, 0);
+        EXPECT_RGB(at(8, 8), 255, 0, 0);  // the canvas corner sits at the area's corner
+        const bool sideBars = area.width < window.x;
+        const Vec2 bar1 = sideBars ? Vec2{area.x - 4, area.height / 2} : Vec2{area.width / 2, area.y - 4};
+        const Vec2 bar2 = sideBars ? Vec2{area.x + area.width + 4, area.height / 2}
+                                   : Vec2{area.width / 2, area.y + area.height + 4};
+        EXPECT_RGB(ScreenPixel(static_cast<int>(bar1.x), static_cast<int>(bar1.y)), 0, 0, 255);
+        EXPECT_RGB(ScreenPixel(static_cast<int>(bar2.x), static_cast<int>(bar2.y)), 0, 0, 255);
+    }
+}
+
+}  // namespace

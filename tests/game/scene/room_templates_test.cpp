@@ -46,7 +46,7 @@ TEST_F(RoomTemplatesTest, EveryRoomKindHasItsPanelPointsAndDecorations) {
                                  ui.barrierOpenGO, ui.btnUnlock, ui.btnBarrierUnlock, ui.txtMul, ui.addGoldTR,
                                  ui.addProfitTR, ui.addLevelTR, ui.effectTR, ui.txtRoomName, ui.txtUpgradeProcess,
                                  ui.txtCoinValue, ui.txtUpgradePrice, ui.txtUpgradeTime, ui.imgIcomeFill, ui.imgFight,
-                                 ui.processUpgrade, ui.btnManager, ui.btnUpgrade, ui.imgUpgrade, ui.fillEffectGO,
+                                 ui.processUpgrade, ui.txtMilestone, ui.imgMilestone, ui.btnManager, ui.btnUpgrade, ui.imgUpgrade, ui.fillEffectGO,
                                  ui.teachUpgradeGO, ui.imgLock, ui.txtPriceUnlock, ui.teachUnlockGO,
                                  ui.txtBarrierUnlockGold, ui.txtBarrierUnlockTime, ui.btnBarrierAD, ui.txtBarrierAD,
                                  ui.txtBarrierProgressAD, ui.txtBarrierProgressTime, ui.imgBarrierProgressFill,

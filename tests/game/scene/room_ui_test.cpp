@@ -159,14 +159,19 @@ TEST_F(RoomUITest, UpgradeBlockShowsPriceStepLevelStarsAndLook) {
     ASSERT_TRUE(ui.btnUpgrade->interactable);
     ui.btnUpgrade->Click();
     EXPECT_EQ(TextOf(ui.txtUpgradeProcess), "11");
+    EXPECT_EQ(TextOf(ui.txtMilestone), "11/25");
 
     struct Case {
-        int levels;  // levels to add, then the level count, stars and level bar
+        int levels;  // levels to add, then the level count, stars, level bar and the way to the next milestone
         int level;
         int stars;
         float bar;
+        const char* milestone;
+        float milestoneFill;
     };
-    for (const Case& c : {Case{239, 250, 2, 0.5f}, Case{250, 500, 5, 0.f}, Case{120, 620, 5, 0.2f}}) {
+    for (const Case& c : {Case{13, 24, 0, 0.24f, "24/25", 0.96f}, Case{1, 25, 0, 0.25f, "0/25", 0.f},
+                          Case{225, 250, 2, 0.5f, "0/25", 0.f}, Case{249, 499, 4, 0.99f, "24/25", 0.96f},
+                          Case{1, 500, 5, 0.f, "MAX", 1.f}, Case{120, 620, 5, 0.2f, "MAX", 1.f}}) {
         Room(1)->roomData->Upgrade(c.levels);
         Send::SendMsg(SendType::UpgradeRoomLevel, Room(1));
         EXPECT_EQ(TextOf(ui.txtUpgradeProcess), std::to_string(c.level));
@@ -174,8 +179,43 @@ TEST_F(RoomUITest, UpgradeBlockShowsPriceStepLevelStarsAndLook) {
         for (engine::GameObject* star : ui.starList) stars += star->activeSelf() ? 1 : 0;
         EXPECT_EQ(stars, c.stars) << c.level;
         EXPECT_NEAR(ui.processUpgrade->fillAmount, c.bar, 1e-6f) << c.level;
+        EXPECT_EQ(TextOf(ui.txtMilestone), c.milestone) << c.level;
+        EXPECT_NEAR(ui.imgMilestone->fillAmount, c.milestoneFill, 1e-6f) << c.level;
     }
     EXPECT_EQ(ui.starList.size(), 5u);
+}
+
+TEST_F(RoomUITest, HoldingUpgradeBuysAgainAndAgainUntilTheGoldRunsOut) {
+    AddRoom({.generatorID = 1001, .index = 1, .baseIncome = 0.0});  // only the purchases move the gold
+    StoreUnlocked(1, 1);
+    StartScene();
+    RoomUI& ui = Panel(1);
+    RoomData& data = *Room(1)->roomData;
+    // Two levels' worth: each costs a little more than the one before.
+    Gold().SetGold(Room(1)->upgradePrice * 2.5);
+    engine::Rect px;
+    ASSERT_TRUE(engine::UiInput::Instance().ScreenRect(*ui.btnUpgrade->gameObject().GetComponent<engine::RectTransform>(), px));
+    auto& in = engine::UiInput::Instance();
+    in.PointerDown(px.center());
+    RunScene(0.3f);
+    EXPECT_EQ(data.GetUpgradeTime(), 1) << "nothing before the first repeat";
+    RunScene(0.4f);
+    EXPECT_EQ(data.GetUpgradeTime(), 3) << "each repeat is a purchase";
+    EXPECT_FALSE(ui.btnUpgrade->interactable) << "the gold ran out";
+    EXPECT_FALSE(ui.btnUpgrade->pressed());
+    Gold().SetGold(1e12);
+    RunScene(1.f);
+    in.PointerUp(px.center());
+    RunScene(0.1f);
+    EXPECT_EQ(data.GetUpgradeTime(), 3) << "the press ended with the gold; its release buys nothing";
+
+    // Held with gold to spare, it speeds up: about twelve purchases a second after a second.
+    // Repeats at 0.4, 0.65, 0.85, 1.01, 1.138, 1.24 s, then every 1/12 s: fourteen by 1.95 s.
+    in.PointerDown(px.center());
+    RunScene(1.95f);
+    in.PointerUp(px.center());
+    EXPECT_EQ(data.GetUpgradeTime(), 3 + 14);
+    EXPECT_EQ(Tips(ui.addLevelTR), (std::vector<std::string>{"Level +1"})) << "one level tip at a time while held";
 }
 
 TEST_F(RoomUITest, ProductionBarFillsOrStaysFullForFastRooms) {
@@ -203,6 +243,23 @@ TEST_F(RoomUITest, ProductionBarFillsOrStaysFullForFastRooms) {
     Room(2)->roomData->goldPerSecond = 7.0;
     Send::SendMsg(SendType::RoomProductTimeChange, Room(2));
     EXPECT_EQ(TextOf(slow.txtCoinValue), "7/s");
+}
+
+TEST_F(RoomUITest, WhileTheBoostRunsTheIncomeShowsItIsDoubled) {
+    AddDefaultPrison();
+    StoreUnlocked(1, 2);
+    StartScene();
+    const engine::Color plain = Panel(1).txtCoinValue->color;
+    Send::SendMsg(SendType::OpenBoost);
+    for (int room : {1, 2}) {
+        EXPECT_TRUE(Shown(Panel(room).txtMul)) << room;
+        EXPECT_NE(Panel(room).txtCoinValue->color, plain) << room;
+    }
+    RunScene(301.f, 1.f);  // the boost ends after 300 s
+    for (int room : {1, 2}) {
+        EXPECT_FALSE(Shown(Panel(room).txtMul)) << room;
+        EXPECT_EQ(Panel(room).txtCoinValue->color, plain) << room;
+    }
 }
 
 TEST_F(RoomUITest, GoldTipsRiseOnlyForSlowRoomsOfTheShownWorld) {

@@ -7,9 +7,12 @@
 #include "engine/scene/transform.h"
 #include "framework/send.h"
 #include "game/economy/economy_test_support.h"
+#include "screens/fly_lanes.h"
 #include "screens/fly_reward_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace warden::testing {
 namespace {
@@ -101,6 +104,97 @@ TEST_F(FlyRewardProxyTest, ATapHidesItAndOpensTheWindowWithTheOffer) {
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("FlyRewardWindow"));
     EXPECT_EQ(FlyRewardWindow::Instance()->curRewardType, FlyRewardType::Coin);
     EXPECT_DOUBLE_EQ(FlyRewardWindow::Instance()->reward, Bonus().reward);
+}
+
+// ---- keeping clear of the buttons -------------------------------------------------------
+
+class FlyRewardClearanceTest : public FlyRewardProxyTest {
+protected:
+    void SetUp() override {
+        FlyRewardProxyTest::SetUp();
+        UnlockRooms(3);
+        CurrencyMgr::Instance().AddCoin(1e9);  // every upgrade button takes taps
+        Run(0.2f);
+    }
+    // The buttons that take taps now (the bonus's own left out).
+    std::vector<engine::Rect> Tappable() {
+        std::vector<engine::Rect> rects;
+        engine::UiInput::Instance().CollectTappable(rects, 0, Bonus().btnReward->gameObject().parent());
+        return rects;
+    }
+};
+
+TEST_F(FlyRewardClearanceTest, ItsWholeFlightKeepsClearOfEveryButtonThatTakesTaps) {
+    engine::Random::Seed(11);
+    ASSERT_GE(Tappable().size(), 4u) << "the bottom buttons and the room panels' upgrades";
+    Send::SendMsg(SendType::ShowFlyReward);
+    ASSERT_TRUE(Bonus().visible());
+    int frames = 0, over = 0;
+    float dodged = 0.f;
+    while (Bonus().visible() && frames < 40 * 60) {
+        host->Step();
+        ++frames;
+        engine::Rect body;
+        if (!Bonus().BodyRect(body)) continue;
+        if (fly_lanes::Overlaps(body, Tappable())) ++over;
+        dodged = std::max(dodged, std::fabs(Bonus().dodge()));
+    }
+    EXPECT_GT(frames, 30 * 60) << "it flew its thirty seconds";
+    EXPECT_EQ(over, 0) << "frames over a button";
+    EXPECT_GT(dodged, 20.f) << "its flight crossed buttons, so it had to dodge";
+    EXPECT_FALSE(Bonus().yielding());
+}
+
+TEST_F(FlyRewardClearanceTest, OverAButtonAnywayItFadesAndTheTapGoesToTheButton) {
+    Bonus().dodgeSpeed = 0.f;  // as if the prison scrolled faster than it can dodge
+    Send::SendMsg(SendType::ShowFlyReward);
+    engine::Rect body;
+    bool found = false;
+    for (int i = 0; i < 30 * 60 && !found; ++i) {
+        host->Step();
+        found = Bonus().BodyRect(body) && fly_lanes::Overlaps(body, Tappable());
+    }
+    ASSERT_TRUE(found) << "its flight crosses a button";
+    EXPECT_TRUE(Bonus().yielding());
+    // The middle of the part of a button under it.
+    engine::Vec2 at{};
+    for (const engine::Rect& r : Tappable()) {
+        const float x0 = std::max(r.x, body.x), x1 = std::min(r.x + r.width, body.x + body.width);
+        const float y0 = std::max(r.y, body.y), y1 = std::min(r.y + r.height, body.y + body.height);
+        if (x1 > x0 && y1 > y0) at = {(x0 + x1) / 2, (y0 + y1) / 2};
+    }
+    engine::Button* hit = engine::UiInput::ButtonFor(engine::UiInput::Instance().HitTest(at));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit, Bonus().btnReward);
+    Bonus().dodgeSpeed = 1.5f;
+    Run(1.f);
+    EXPECT_FALSE(Bonus().yielding()) << "clear again once it may dodge";
+}
+
+TEST(FlyLanes, KeepsToItsLaneAndLeavesItOnlyWhenItCloses) {
+    // Buttons across the screen at 300..400 and 600..650; the bonus is 100 tall (half 50).
+    const std::vector<engine::Rect> blocked{{0, 300, 540, 100}, {100, 600, 200, 50}};
+    struct Case {
+        const char* what;
+        float current, want;
+        float expected;
+    } const cases[] = {
+        {"in a free lane it follows its flight", 200, 180, 180},
+        {"up to the lane's edge and no further", 200, 500, 250},
+        {"the band's top stays clear of the bar", 200, 0, 150},
+        {"the middle lane: between the two", 500, 700, 550},
+        {"the middle lane's top edge", 500, 200, 450},
+        {"its lane closed: out by the nearer side", 320, 320, 250},
+        {"nearer the bottom side", 390, 390, 450},
+        {"the bottom lane", 760, 900, 850},
+    };
+    for (const Case& c : cases) {
+        float y = -1;
+        ASSERT_TRUE(fly_lanes::ClearY(c.current, c.want, 50, blocked, 100, 900, y)) << c.what;
+        EXPECT_FLOAT_EQ(y, c.expected) << c.what;
+    }
+    float y = 0;
+    EXPECT_FALSE(fly_lanes::ClearY(500, 500, 50, {{0, 150, 540, 700}}, 100, 900, y)) << "no room anywhere";
 }
 
 TEST(FlyRewardProxyPath, FivePointsWaveringAboutTheStartHeightAndEndingAtTheTarget) {
