@@ -29,6 +29,11 @@ declare -A seeds=(
   [fuzz_template]="assets/ui assets/Prefab"
   [fuzz_save]="$build/seeds/save"
 )
+# The uprising table runs to thousands of rows: the table target reads its first 8 KB (and
+# stays quick enough to try many inputs), the others take their seeds whole.
+declare -A options=(
+  [fuzz_table]="-max_len=8192"
+)
 targets=(fuzz_table fuzz_datetime fuzz_template fuzz_save)
 
 cores=$(nproc 2>/dev/null || echo 2)
@@ -37,11 +42,11 @@ jobs=${FUZZ_JOBS:-$((cores < 4 ? cores : 4))}
 run_one() {
   local name=$1
   mkdir -p "$build/corpus/$name"
-  # shellcheck disable=SC2086 # the seed folders are a list
+  # shellcheck disable=SC2086 # the options and seed folders are lists
   TMPDIR="$PWD/$build/tmp" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$name-" "$build/corpus/$name" ${seeds[$name]} \
+    ${options[$name]:-} -artifact_prefix="$build/artifacts/$name-" "$build/corpus/$name" ${seeds[$name]} \
     >"$build/logs/$name.log" 2>&1
 }
 
