@@ -8,6 +8,8 @@ PACKAGES=(
   librsvg2-bin python3 fonts-dejavu-core libsqlite3-dev librecast-dev nlohmann-json3-dev
   libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # clang and its libFuzzer runtime (which clang only recommends) for scripts/fuzz.sh
+  clang libclang-rt-dev
 )
 
 missing=()

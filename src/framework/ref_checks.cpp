@@ -73,8 +73,10 @@ void CheckRefTable<RefGenerator>() {
     if (ReportIfEmpty<RefGenerator>("the prison has no rooms")) return;
     std::map<int, std::pair<int, int>> byIndex;  // Index -> (row, GeneratorID) of its first room
     std::vector<int> leftOut;
-    for (const auto& [id, room] : InFileOrder<RefGenerator>()) {
-        RefGenerator& r = *room;
+    for (const auto& entry : InFileOrder<RefGenerator>()) {
+        // A plain variable, not a structured binding: the lambda below captures it.
+        const int id = entry.first;
+        RefGenerator& r = *entry.second;
         std::vector<std::string_view> ruled;  // columns reported by a rule below
         auto fix = [&](std::string_view column, const std::string& shown, std::string_view rule,
                        const std::string& action) {
