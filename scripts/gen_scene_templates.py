@@ -157,7 +157,7 @@ def hint_hand(name, x, y, bubble):
     bobbing toward it, and under the control a bubble (x, y, width) with the step's line."""
     bx, by, bw = bubble
     return node(name, rect=stretch(), active=False, children=[
-        node("Hand", rect=R(x, y, 130, 130), components=[image("hand_left", raycast=False, preserve=True),
+        node("Hand", rect=R(x, y, 150, 150), components=[image("hand_left", raycast=False, preserve=True),
                                                          pulse((-22, 0), 1.6)]),
         node("Bubble", rect=R(bx, by, bw, 84), components=[image(color=INK, radius=42, raycast=False)],
              children=[
@@ -213,7 +213,7 @@ def room_face():
                            node("txtCost", rect=R(68, -6, 300, 70),
                                 components=[text("0", 48, WHITE, align="MiddleLeft", outline=INK, outline_w=4)])]),
                        node("effect", rect=R(bw / 2 - 10, btn_h / 2 - 10, 20, 20)),
-                       hint_hand("Teach", bw + 4, btn_h / 2 - 65, (40, -96, bw - 80)),
+                       hint_hand("Teach", bw - 6, btn_h / 2 - 75, (40, -96, bw - 80)),
                    ])
     # The level block on the upgrade button: the level and, under it, the way to the next
     # x25 milestone ("12/25"). The bar of the current hundred levels (a star per hundred)
@@ -287,7 +287,7 @@ def lock_face():
                     coin("coin", w / 2 - 150, 24, 66),
                     node("txtGold", rect=R(w / 2 - 74, 20, 300, 74),
                          components=[text("0", 54, WHITE, align="MiddleLeft", outline=INK, outline_w=4)]),
-                    hint_hand("Teach", w + 6, h / 2 - 65, (40, -100, w - 80)),
+                    hint_hand("Teach", w - 4, h / 2 - 75, (40, -100, w - 80)),
                 ])
 
 

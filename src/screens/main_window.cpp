@@ -44,8 +44,8 @@ constexpr int kOtherWorldFightRooms = 1;
 // How often the next-goal line is refreshed while a barrier counts down (real seconds).
 constexpr float kGoalRefreshSeconds = 0.25f;
 // Widths of the next-goal text beside a price and on its own (canvas units).
-constexpr float kGoalTextWidth = 360.f;
-constexpr float kGoalTextWidthAlone = 580.f;
+constexpr float kGoalTextWidth = 400.f;
+constexpr float kGoalTextWidthAlone = 600.f;
 
 void ShowIf(engine::Component* widget, bool show) {
     if (widget) Util::SetExpandActive(&widget->gameObject(), show);
