@@ -50,9 +50,9 @@ protected:
     // What the player hears now: the music loop ("" when none) and whether a tap's click sounds.
     std::string Loop() const { return device->LoopPlaying(); }
     bool ClickHeard() {
+        Run(0.2f);  // past the 0.1 s between two plays of a clip (the row's own tap clicked)
         const int before = device->Plays("tap");
         SoundMgr::Instance().PlaySound("tap");
-        Run(0.2f);  // past the 0.1 s between two plays of a clip
         return device->Plays("tap") > before;
     }
 
