@@ -152,12 +152,19 @@ def pulse(offset=(0, 0), speed=1.4, while_state=None, hide_otherwise=False):
     return c
 
 
-def hint_arrow(name, x, y, point="left"):
-    """The tutorial arrow: bobs toward the control it points at."""
-    spr = "arrow_left" if point == "left" else "arrow_right"
-    dx = -22 if point == "left" else 22
-    return node(name, rect=R(x, y, 110, 110), active=False,
-                components=[image(spr, raycast=False, preserve=True), pulse((dx, 0), 1.6)])
+def hint_hand(name, x, y, bubble):
+    """The tutorial hint: a hand at (x, y) pointing left at the control it stands beside,
+    bobbing toward it, and under the control a bubble (x, y, width) with the step's line."""
+    bx, by, bw = bubble
+    return node(name, rect=stretch(), active=False, children=[
+        node("Hand", rect=R(x, y, 150, 150), components=[image("hand_left", raycast=False, preserve=True),
+                                                         pulse((-22, 0), 1.6)]),
+        node("Bubble", rect=R(bx, by, bw, 84), components=[image(color=INK, radius=42, raycast=False)],
+             children=[
+                 node("Fill", rect=stretch(5), components=[image(color=GOLD, radius=37, raycast=False)]),
+                 node("txtTeach", rect=stretch(20), components=[text("Tap here", 40, INK, best_fit=True)]),
+             ]),
+    ])
 
 
 def coin(name, x, y, size, children=None):
@@ -206,7 +213,7 @@ def room_face():
                            node("txtCost", rect=R(68, -6, 300, 70),
                                 components=[text("0", 48, WHITE, align="MiddleLeft", outline=INK, outline_w=4)])]),
                        node("effect", rect=R(bw / 2 - 10, btn_h / 2 - 10, 20, 20)),
-                       hint_arrow("Teach", bw + 6, btn_h / 2 - 55, "left"),
+                       hint_hand("Teach", bw - 6, btn_h / 2 - 75, (40, -96, bw - 80)),
                    ])
     # The level block on the upgrade button: the level and, under it, the way to the next
     # x25 milestone ("12/25"). The bar of the current hundred levels (a star per hundred)
@@ -247,8 +254,9 @@ def room_face():
                                         pulse((0, 12), 1.8, "Show", True)],
                             children=[node("txt", rect=stretch(), components=[text("!", 40, INK)])]),
                    ])
-    guard_label = node("txtGuard", rect=R(guard_x - 30, guard_y - 56, guard_s + 60, 44),
-                       components=[text("GUARD", 34, WHITE, outline=INK, outline_w=3)])
+    # "GUARD" under the seat, or until guards come the room that brings them (two lines).
+    guard_label = node("txtGuard", rect=R(guard_x - 36, guard_y - 86, guard_s + 72, 80),
+                       components=[text("GUARD", 32, WHITE, outline=INK, outline_w=3, best_fit=True, wrap=True)])
     return node("RoomView", rect=stretch(), children=[
         node("bg", rect=R(card_x, card_y, card_w, card_h),
              components=[image("panel", sliced=[24, 24, 24, 24], color="#FFFFFFF0", raycast=False)]),
@@ -279,7 +287,7 @@ def lock_face():
                     coin("coin", w / 2 - 150, 24, 66),
                     node("txtGold", rect=R(w / 2 - 74, 20, 300, 74),
                          components=[text("0", 54, WHITE, align="MiddleLeft", outline=INK, outline_w=4)]),
-                    hint_arrow("Teach", w + 8, h / 2 - 55, "left"),
+                    hint_hand("Teach", w - 4, h / 2 - 75, (40, -100, w - 80)),
                 ])
 
 

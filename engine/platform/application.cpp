@@ -6,6 +6,7 @@ namespace engine {
 
 std::function<void(bool)> Application::keepScreenOn;
 std::function<bool(const std::string&)> Application::openUrl;
+std::function<void(int)> Application::vibrate;
 
 std::vector<Application::Listener>& Application::Listeners() {
     static std::vector<Listener> listeners;

@@ -30,6 +30,10 @@ public:
     // Platform requests; the host installs the handlers (default: nothing happens).
     static std::function<void(bool)> keepScreenOn;
     static std::function<bool(const std::string& url)> openUrl;
+    // A buzz of the device for the given milliseconds; only platforms with a vibrator install it.
+    static std::function<void(int milliseconds)> vibrate;
+    // Whether the game may offer to end itself (a desktop process; not a phone or a browser tab).
+    static inline bool quitAvailable = false;
 
 private:
     struct Listener {

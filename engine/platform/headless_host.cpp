@@ -15,9 +15,12 @@ HeadlessHost::HeadlessHost(Options options)
     Clock::SetWall(&wall_);
     UiInput::Instance().SetScreenSize(area_.size());
     FrameLoop::Hooks().input = [this] { DeliverInput(); };
+    // A process on a desktop: ending the run is the host's to do.
+    Application::quitAvailable = true;
 }
 
 HeadlessHost::~HeadlessHost() {
+    Application::quitAvailable = false;
     FrameLoop::Hooks().input = nullptr;
     FrameLoop::Hooks().render = nullptr;
     Clock::SetWall(nullptr);

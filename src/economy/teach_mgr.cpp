@@ -33,6 +33,18 @@ void TeachMgr::SetCurTeachType(TeachType type) {
     Send::SendMsg(SendType::TeachTypeChange, type);
 }
 
+std::string_view TeachMgr::HintText(TeachType step) {
+    switch (step) {
+        case TeachType::Unlock1: return "Tap to open your first room";
+        case TeachType::UpgradeX10: return "Upgrade it to level 10";
+        case TeachType::Mul: return "Tap to upgrade 10 levels at a time";
+        case TeachType::UpgradeX100: return "Now take it to level 100";
+        case TeachType::Unlock2: return "Open the next room";
+        case TeachType::None: break;
+    }
+    return {};
+}
+
 void TeachMgr::OnNextTeach(MsgArgs) {
     // The finished tutorial has no step after it.
     if (m_teachType == TeachType::None) return;

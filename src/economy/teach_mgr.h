@@ -1,9 +1,11 @@
 #pragma once
-// The guided start: the current tutorial step, stored, advanced by one per NextTeach.
+// The guided start: the current tutorial step, stored, advanced by one per NextTeach, and the
+// line the pointing hand says during each step.
 #include "framework/msg_args.h"
 #include "framework/singleton.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace warden {
 
@@ -17,6 +19,9 @@ public:
     void Clear() { ClearMsg(); }
     void InitMsg();
     void ClearMsg();
+
+    // What the hand beside the control says during `step` (empty for None).
+    static std::string_view HintText(TeachType step);
 
     TeachType CurTeachType() const { return m_teachType; }
     void SetCurTeachType(TeachType type);  // stores and posts TeachTypeChange

@@ -1,5 +1,6 @@
 #include "framework/settings_mgr.h"
 
+#include "engine/platform/application.h"
 #include "framework/local_save.h"
 #include "framework/sound_mgr.h"
 
@@ -20,6 +21,15 @@ void SettingsMgr::SetOpenSound(bool on) {
         LocalSave::SetInt(SOUND_KEY, on ? 1 : 0);
 }
 bool SettingsMgr::OpenVirate() const { return LocalSave::GetInt(VIRATE_KEY, 1) == 1; }
-void SettingsMgr::SetOpenVirate(bool on) { LocalSave::SetInt(VIRATE_KEY, on ? 1 : 0); }
+
+void SettingsMgr::SetOpenVirate(bool on) {
+    LocalSave::SetInt(VIRATE_KEY, on ? 1 : 0);
+    // Switching it on answers with a short buzz, so the player feels what was chosen.
+    if (on) Vibrate(kConfirmVibrateMs);
+}
+
+void SettingsMgr::Vibrate(int milliseconds) const {
+    if (OpenVirate() && engine::Application::vibrate) engine::Application::vibrate(milliseconds);
+}
 
 }  // namespace warden

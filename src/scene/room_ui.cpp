@@ -15,6 +15,7 @@
 #include "framework/ref_records.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "screens/text_if_changed.h"
 #include "services/ad_manager.h"
 #include "uprising/enemy_mgr.h"
 
@@ -83,11 +84,14 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
             if (GameObject* star = stars->child(i)->child(0)) starList.push_back(star);
     fillEffectGO = Util::GetChildControl(rv, "progress/FillEffect");
     teachUpgradeGO = Util::GetChildControl(rv, "btnUpgrade/Teach");
+    txtTeachUpgrade = Util::GetChildControl<engine::Text>(rv, "btnUpgrade/Teach/Bubble/txtTeach");
+    txtGuard = Util::GetChildControl<engine::Text>(rv, "txtGuard");
 
     imgLock = Util::GetChildControl<engine::Image>(lockView, "img");
     txtPriceUnlock = Util::GetChildControl<engine::Text>(lockView, "txtGold");
     txtLockTitle = Util::GetChildControl<engine::Text>(lockView, "txtTitle");
     teachUnlockGO = Util::GetChildControl(lockView, "Teach");
+    txtTeachUnlock = Util::GetChildControl<engine::Text>(lockView, "Teach/Bubble/txtTeach");
 
     txtBarrierName = Util::GetChildControl<engine::Text>(barrierView, "txtName");
     txtBarrierUnlockGold = Util::GetChildControl<engine::Text>(barrierUnlockGO, "gold/Text");
@@ -285,9 +289,11 @@ void RoomUI::RefreshTeach() {
         if (teach == TeachType::UpgradeX10) upgradeHint = level < 10;
         if (teach == TeachType::UpgradeX100) upgradeHint = level < 100;
     }
+    if (upgradeHint) SetTextIfChanged(txtTeachUpgrade, TeachMgr::HintText(teach));
     Util::SetExpandActive(teachUpgradeGO, upgradeHint);
     const bool unlockHint = (teach == TeachType::Unlock1 || teach == TeachType::Unlock2) && RoomInfo::IsTeachRoom(id) &&
                             roomInfo->State() == ROOM_STATE::LOCK && roomInfo->IsCanUnlock();
+    if (unlockHint) SetTextIfChanged(txtTeachUnlock, TeachMgr::HintText(teach));
     Util::SetExpandActive(teachUnlockGO, unlockHint);
 }
 

@@ -102,6 +102,11 @@ public:
     std::vector<engine::GameObject*> starList;
     engine::GameObject* fillEffectGO = nullptr;
     engine::GameObject* teachUpgradeGO = nullptr;
+    // The line beside the tutorial hand on the upgrade and the unlock button.
+    engine::Text* txtTeachUpgrade = nullptr;
+    engine::Text* txtTeachUnlock = nullptr;
+    // Under the guard seat: "GUARD", or the room that brings guards.
+    engine::Text* txtGuard = nullptr;
     engine::Image* imgLock = nullptr;
     engine::Text* txtPriceUnlock = nullptr;
     // The room's name on the lock and barrier faces.

@@ -35,7 +35,7 @@ RoomView::RoomView(engine::GameObject* itemGO, int kind) : ItemGO(itemGO), Trans
         for (int i = 0; i < levels->childCount(); ++i) roomLevelList.push_back(&levels->GetChild(i)->gameObject());
 
     roomUI_ = std::make_unique<RoomUI>(Util::GetChildControl(itemGO, "WorldChange/RoomUI"));
-    soldierClickProxy = std::make_unique<SoldierClickProxy>(roomUI_->btnManagerGO, copPoint);
+    soldierClickProxy = std::make_unique<SoldierClickProxy>(roomUI_->btnManagerGO, copPoint, roomUI_->txtGuard);
 }
 
 RoomView::~RoomView() = default;

@@ -4,6 +4,7 @@
 #include "fight/soldier_view.h"
 #include "fight/soldier_view_mgr.h"
 #include "engine/anim/animator.h"
+#include "engine/core/dotnet_format.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -12,11 +13,12 @@
 #include "framework/window_mgr.h"
 #include "guards/soldier_info.h"
 #include "screens/choose_soldiers_window.h"
+#include "screens/text_if_changed.h"
 
 namespace warden {
 
-SoldierClickProxy::SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR)
-    : ItemGO(itemGO), SoldierPosTR(soldierPosTR) {
+SoldierClickProxy::SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR, engine::Text* label)
+    : ItemGO(itemGO), SoldierPosTR(soldierPosTR), label_(label) {
     if (!itemGO) return;
     alive_ = itemGO->lifeToken();
     btnClick = itemGO->GetComponent<engine::Button>();
@@ -31,8 +33,14 @@ SoldierClickProxy::~SoldierClickProxy() {
     if (btnClick && !alive_.expired() && !ItemGO->destroyed()) btnClick->RemoveListener(clickId_);
 }
 
+std::string SoldierClickProxy::SeatLabel(bool guardsUnlocked) {
+    // Guards are handed out when the shown world has this many rooms open.
+    return guardsUnlocked ? std::string("GUARD") : engine::Format("Guards from room {0}", RoomMgr::rewardRoomLevel);
+}
+
 void SoldierClickProxy::Refresh() {
     const bool unlocked = RoomMgr::Instance().IsUnlcokSolider();
+    SetTextIfChanged(label_, SeatLabel(unlocked));
     if (btnClick) btnClick->setEnabled(unlocked);
     // Until guards are handed out the seat is shown dimmed.
     if (auto* group = ItemGO ? ItemGO->GetComponent<engine::CanvasGroup>() : nullptr) group->alpha = unlocked ? 1.f : 0.4f;

@@ -1,7 +1,7 @@
 #pragma once
 // The guard button of one room (the panel's "btnManager"): the portrait of the room's guard
 // or the empty seat, the hint on its "head" child that invites the player to post a free
-// guard, and the tap that opens the guard choice window for the room.
+// guard, the label under the seat, and the tap that opens the guard choice window for the room.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -22,10 +23,15 @@ class SoldierView;
 
 class SoldierClickProxy {
 public:
-    SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR);
+    // `label` is the text under the seat (may be missing).
+    SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR, engine::Text* label = nullptr);
     ~SoldierClickProxy();
     SoldierClickProxy(const SoldierClickProxy&) = delete;
     SoldierClickProxy& operator=(const SoldierClickProxy&) = delete;
+
+    // What the label under the seat says: "GUARD" once guards are handed out, before that
+    // the room whose unlock brings them ("Guards from room 4").
+    static std::string SeatLabel(bool guardsUnlocked);
 
     // Enabled exactly while the guard feature is unlocked.
     void Refresh();
@@ -54,6 +60,7 @@ public:
 
 private:
     engine::GameObject* headGO_ = nullptr;
+    engine::Text* label_ = nullptr;
     SoldierInfo* shownSoldier_ = nullptr;
     std::uint64_t clickId_ = 0;
     // Expires when the button's object is freed (the scene may go first at shutdown).

@@ -28,7 +28,28 @@ float AdLength(const LocalAdNetwork& network) {
 
 float Elapsed(const LocalAdNetwork& network) { return std::max(0.f, AdLength(network) - network.secondsLeft()); }
 
+struct PlacementName {
+    std::string_view placement;
+    std::string_view title;
+};
+
+// Every placement the game asks for, and what the player gets for watching.
+constexpr PlacementName kPlacementTitles[] = {
+    {"fly", "Claim the flying bonus"},
+    {"add_soldier", "A new set of chests"},
+    {"add_key", "Three more keys"},
+    {"fight_double", "Double your prize"},
+    {"offline", "Triple your earnings"},
+    {"remove_barrier", "Build 30 min faster"},
+};
+
 }  // namespace
+
+std::string_view AdOverlayView::PlacementTitle(std::string_view placement) {
+    for (const PlacementName& p : kPlacementTitles)
+        if (p.placement == placement) return p.title;
+    return "Bonus reward";
+}
 
 AdOverlayView* AdOverlayView::EnsureCreated() {
     if (instance_) return instance_;
@@ -95,8 +116,8 @@ void AdOverlayView::Show(const LocalAdNetwork& network) {
     transform().SetAsLastSibling();
     shownSeconds_ = -1;
     const bool rewarded = network.kind() == LocalAdNetwork::Kind::Rewarded;
-    SetTextIfChanged(txtTitle, "Advertisement");
-    SetTextIfChanged(txtPlacement, rewarded ? network.placement() : std::string_view("Sponsored break"));
+    SetTextIfChanged(txtTitle, rewarded ? PlacementTitle(network.placement()) : std::string_view("Advertisement"));
+    SetTextIfChanged(txtPlacement, rewarded ? std::string_view("Watch to the end to earn it") : std::string_view("Sponsored break"));
     Util::SetExpandActive(panel, true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The in-game advertisement of the game's own network: while LocalAdNetwork shows an ad, a
-// dimmed full screen on the System layer swallows every tap and shows an "Advertisement"
-// card with the placement, a countdown ("Reward in 3") and, after the first second, a
-// close button. Closing before the end ends the ad early and earns nothing; at the end the
+// dimmed full screen on the System layer swallows every tap and shows a card titled with
+// what the advertisement earns (a rewarded one: "Double your prize"; an interstitial:
+// "Advertisement"), a countdown ("Reward in 3") and, after the first second, a close button. Closing before the end ends the ad early and earns nothing; at the end the
 // network pays and the overlay goes away by itself.
 //
 // Template "ui/Prefab/AdOverlay": children "Panel" (the whole overlay), "Panel/Card/txtTitle",
@@ -28,6 +28,10 @@ public:
     static constexpr std::string_view kTemplateName = "AdOverlay";
     // Seconds of an ad before it can be closed.
     static constexpr float kCloseButtonDelay = 1.f;
+
+    // The title of a rewarded advertisement: what watching it earns, in the player's words.
+    // Never the placement's own name; a placement the overlay does not know reads "Bonus reward".
+    static std::string_view PlacementTitle(std::string_view placement);
 
     // Puts the overlay on the System layer once; nullptr (logged) when it cannot be made.
     static AdOverlayView* EnsureCreated();

@@ -14,6 +14,7 @@ namespace warden {
 namespace {
 
 const char* IconName(FightRewardType type) { return type == FightRewardType::Exp ? "Exp" : "Gold"; }
+const char* KindName(FightRewardType type) { return type == FightRewardType::Exp ? "experience" : "gold"; }
 
 }  // namespace
 
@@ -21,6 +22,7 @@ FightRewardView::FightRewardView(engine::GameObject& item) : ItemGO(&item), Tran
     txtDes = Util::GetChildControl<engine::Text>(&item, "txtCount");
     imgIcon = Util::GetChildControl<engine::Image>(&item, "imgIcon");
     imgCard = Util::GetChildControl<engine::Image>(&item, "card");
+    txtKind = Util::GetChildControl<engine::Text>(&item, "txtKind");
 }
 
 void FightRewardView::SetData(FightRewardType type, const std::string& des) {
@@ -30,12 +32,15 @@ void FightRewardView::SetData(FightRewardType type, const std::string& des) {
         Util::SetExpandActive(objectOf(imgIcon), false);
         Util::SetExpandActive(objectOf(txtDes), false);
         Util::SetExpandActive(objectOf(imgCard), true);
+        Util::SetExpandActive(objectOf(txtKind), false);
     } else {
         Util::SetExpandActive(objectOf(imgIcon), true);
         Util::SetSprite(imgIcon, IconName(type), "UI", false);
         Util::SetExpandActive(objectOf(imgCard), false);
         Util::SetExpandActive(objectOf(txtDes), true);
         if (txtDes) txtDes->setText(des);
+        if (txtKind) txtKind->setText(KindName(type));
+        Util::SetExpandActive(objectOf(txtKind), true);
     }
     State = ItemState::Use;
     Util::SetExpandActive(ItemGO, true);

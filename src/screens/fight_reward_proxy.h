@@ -38,6 +38,8 @@ public:
     engine::Text* txtDes = nullptr;
     engine::Image* imgIcon = nullptr;
     engine::Image* imgCard = nullptr;
+    // Under the amount: what it is ("gold", "experience"); hidden for a card.
+    engine::Text* txtKind = nullptr;
 };
 
 class FightRewardProxy {

@@ -17,6 +17,7 @@
 #include "scene/world_mgr.h"
 #include "screens/anim_text.h"
 #include "screens/coin_flight_view.h"
+#include "screens/next_goal.h"
 #include "screens/text_if_changed.h"
 #include "uprising/enemy_mgr.h"
 
@@ -40,6 +41,11 @@ constexpr std::string_view kFightShowState = "Show";
 // World 1 offers uprisings from its third unlocked room on, the other worlds from the first.
 constexpr int kFirstWorldFightRooms = 3;
 constexpr int kOtherWorldFightRooms = 1;
+// How often the next-goal line is refreshed while a barrier counts down (real seconds).
+constexpr float kGoalRefreshSeconds = 0.25f;
+// Widths of the next-goal text beside a price and on its own (canvas units).
+constexpr float kGoalTextWidth = 400.f;
+constexpr float kGoalTextWidthAlone = 600.f;
 
 void ShowIf(engine::Component* widget, bool show) {
     if (widget) Util::SetExpandActive(&widget->gameObject(), show);
@@ -69,6 +75,13 @@ void MainWindow::InitCtrl() {
     txtUpgradeType = Util::GetChildControl<engine::Text>(root, "Root/btnUpgradeType/txtUpgrade");
     txtGold = Util::GetChildControl<AnimText>(root, "Root/COINS/txtGold");
     teachGO = Util::GetChildControl(root, "Root/btnUpgradeType/Teach");
+    txtTeach = Util::GetChildControl<engine::Text>(root, "Root/btnUpgradeType/Teach/Bubble/txtTeach");
+    btnSetting = Util::GetChildControl<engine::Button>(root, "Root/btnSetting");
+    nextGoalGO = Util::GetChildControl(root, "Root/NextGoal");
+    imgGoalIcon = Util::GetChildControl<engine::Image>(root, "Root/NextGoal/Icon");
+    txtGoal = Util::GetChildControl<engine::Text>(root, "Root/NextGoal/txtGoal");
+    imgGoalCoin = Util::GetChildControl(root, "Root/NextGoal/imgCoin");
+    txtGoalPrice = Util::GetChildControl<engine::Text>(root, "Root/NextGoal/txtPrice");
     animFight = Util::GetChildControl<engine::Animator>(root, "Root/btnFight");
     timePanelGO = Util::GetChildControl(root, "Root/TimeProgress");
     timePanelProxy.Bind(timePanelGO);
@@ -123,6 +136,7 @@ void MainWindow::InitMsg() {
     Listen(fightListener_, btnFight, &MainWindow::OnBtnFightClick);
     Listen(soldierListener_, btnSoldier, &MainWindow::OnBtnSoldierClick);
     Listen(upgradeListener_, btnUpgradeType, &MainWindow::OnBtnUpgradeTypeClick);
+    Listen(settingListener_, btnSetting, &MainWindow::OnBtnSettingClick);
 #define X(id, fn) Send::RegisterMsg(SendType::id, BroadcastCallBack::Bind<&MainWindow::fn>(this));
     WARDEN_MAIN_WINDOW_MSGS(X)
 #undef X
@@ -134,6 +148,7 @@ void MainWindow::ClearMsg() {
     Unlisten(fightListener_);
     Unlisten(soldierListener_);
     Unlisten(upgradeListener_);
+    Unlisten(settingListener_);
 #define X(id, fn) Send::UnregisterMsg(SendType::id, BroadcastCallBack::Bind<&MainWindow::fn>(this));
     WARDEN_MAIN_WINDOW_MSGS(X)
 #undef X
@@ -157,6 +172,8 @@ void MainWindow::Update() {
     timePanelProxy.Update();
     flyRewardProxy.Update();
     AnimateDecor();
+    untilGoalRefresh_ -= engine::Time::unscaledDeltaTime();
+    if (untilGoalRefresh_ <= 0.f) RefreshNextGoal();
 }
 
 void MainWindow::LateUpdate() { flyRewardProxy.LateUpdate(); }
@@ -170,6 +187,8 @@ void MainWindow::OnBtnRightClick() { Send::SendMsg(SendType::NextWorld); }
 void MainWindow::OnBtnFightClick() { WindowMgr::Instance().OpenWindow("FightStartWindow"); }
 
 void MainWindow::OnBtnSoldierClick() { WindowMgr::Instance().OpenWindow("SoldiersWindow"); }
+
+void MainWindow::OnBtnSettingClick() { WindowMgr::Instance().OpenWindow("SettingWindow"); }
 
 void MainWindow::OnBtnUpgradeTypeClick() {
     Send::SendMsg(SendType::TryChangeUpgradeType);
@@ -189,12 +208,14 @@ void MainWindow::RefreshGold() {
 void MainWindow::OnWorldChange(MsgArgs) {
     RefreshFight();
     RefreshArrows();
+    RefreshNextGoal();
 }
 
 void MainWindow::OnUnlockNewRoom(MsgArgs) {
     RefreshArrows();
     RefreshSoldierBtn();
     RefreshFight();
+    RefreshNextGoal();
 }
 
 void MainWindow::OnUpgradeTypeChange(MsgArgs) { RefreshUpgradeText(); }
@@ -244,7 +265,29 @@ void MainWindow::RefreshCountdown() {
 
 void MainWindow::RefreshUpgradeText() { SetTextIfChanged(txtUpgradeType, UpgradeTypeName(BattleMgr::Instance().UpgradeType())); }
 
-void MainWindow::RefreshTeach() { Util::SetExpandActive(teachGO, TeachMgr::Instance().CurTeachType() == TeachType::Mul); }
+void MainWindow::RefreshTeach() {
+    const bool show = TeachMgr::Instance().CurTeachType() == TeachType::Mul;
+    if (show) SetTextIfChanged(txtTeach, TeachMgr::HintText(TeachType::Mul));
+    Util::SetExpandActive(teachGO, show);
+}
+
+void MainWindow::RefreshNextGoal() {
+    untilGoalRefresh_ = kGoalRefreshSeconds;
+    if (!nextGoalGO) return;
+    const NextGoal goal = DescribeNextGoal(RoomMgr::Instance().CurrentRoomInfoList(), WorldMgr::Instance().IsMaxWorld());
+    Util::SetExpandActive(nextGoalGO, goal.kind != NextGoal::Kind::None);
+    if (goal.kind == NextGoal::Kind::None) return;
+    if (goal.icon != shownGoalIcon_) {
+        shownGoalIcon_ = goal.icon;
+        Util::SetSprite(imgGoalIcon, goal.icon, "UI", false);
+    }
+    SetTextIfChanged(txtGoal, goal.text);
+    // Without a price the text takes the whole line.
+    if (auto* rect = txtGoal ? txtGoal->gameObject().GetComponent<engine::RectTransform>() : nullptr)
+        rect->sizeDelta.x = goal.price.empty() ? kGoalTextWidthAlone : kGoalTextWidth;
+    Util::SetExpandActive(imgGoalCoin, goal.coin);
+    SetTextIfChanged(txtGoalPrice, goal.price);
+}
 
 // ---- decoration ----------------------------------------------------------------------------
 

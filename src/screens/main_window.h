@@ -1,7 +1,9 @@
 #pragma once
 // The screen that stays open over the prison for the whole game: the counting gold
 // balance, the upgrade step, the uprising button with its countdown, the world arrows, the
-// guards button, the boost countdown and the flying bonus. It keeps no game state: it reads
+// guards button, the boost countdown, the flying bonus, the gear that opens the settings and
+// the line naming the next goal (the next room and its price, or the running barrier). It
+// keeps no game state: it reads
 // the managers, sends requests on the bus and refreshes itself when they announce changes.
 // Its group is not 0, so closing group 0 (the camera moving to a fight) leaves it open.
 #include "engine/core/math.h"
@@ -11,11 +13,13 @@
 #include "screens/time_panel_proxy.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
 class Animator;
 class Button;
+class Image;
 class GameObject;
 class Text;
 class Transform;
@@ -24,6 +28,7 @@ class Transform;
 namespace warden {
 
 class AnimText;
+struct NextGoal;
 enum class UPGRADE_TYPE : std::int32_t;
 
 class MainWindow : public BaseWindowWrapper<MainWindow> {
@@ -47,6 +52,7 @@ public:
     void OnBtnFightClick();
     void OnBtnSoldierClick();
     void OnBtnUpgradeTypeClick();
+    void OnBtnSettingClick();
 
     void OnGoldChange(MsgArgs);
     void OnWorldChange(MsgArgs);
@@ -64,6 +70,7 @@ public:
     void RefreshTeach();
     // The gold counter's number, unless coins are still on their way to it.
     void RefreshGold();
+    void RefreshNextGoal();
 
     engine::Button* btnUpgradeType = nullptr;
     engine::Button* btnSoldier = nullptr;
@@ -75,6 +82,13 @@ public:
     engine::Text* txtUpgradeType = nullptr;
     AnimText* txtGold = nullptr;
     engine::GameObject* teachGO = nullptr;
+    engine::Text* txtTeach = nullptr;
+    engine::Button* btnSetting = nullptr;
+    engine::GameObject* nextGoalGO = nullptr;
+    engine::Image* imgGoalIcon = nullptr;
+    engine::Text* txtGoal = nullptr;
+    engine::GameObject* imgGoalCoin = nullptr;
+    engine::Text* txtGoalPrice = nullptr;
     engine::Animator* animFight = nullptr;
     engine::GameObject* timePanelGO = nullptr;
     TimePanelProxy timePanelProxy;
@@ -90,7 +104,7 @@ private:
     // Small looping touches that make the screen feel alive; no allocation.
     void AnimateDecor();
 
-    Listener leftListener_, rightListener_, fightListener_, soldierListener_, upgradeListener_;
+    Listener leftListener_, rightListener_, fightListener_, soldierListener_, upgradeListener_, settingListener_;
     // Decorations driven from the state above (looked up by name; optional in templates).
     engine::GameObject* fightBadge_ = nullptr;
     engine::Transform* teachArrow_ = nullptr;
@@ -99,6 +113,9 @@ private:
     float decorTime_ = 0.f;
     // The counter waits for the first coin of a flight to land before it counts on.
     bool goldHeld_ = false;
+    // Real seconds until the next-goal line is looked at again (a barrier counts down).
+    float untilGoalRefresh_ = 0.f;
+    std::string shownGoalIcon_;
 };
 
 }  // namespace warden

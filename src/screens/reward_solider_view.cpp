@@ -21,6 +21,7 @@ RewardSoliderView::RewardSoliderView(engine::GameObject& chest) : ItemGO(&chest)
     animatorChest = chest.GetComponent<engine::Animator>();
     imgIcon = Util::GetChildControl<engine::Image>(&chest, "reward/imgIcon");
     txtCount = Util::GetChildControl<engine::Text>(&chest, "reward/txt");
+    txtKind_ = Util::GetChildControl(&chest, "reward/txtKind");
     closedGO_ = Util::GetChildControl(&chest, "closed");
     openedGO_ = Util::GetChildControl(&chest, "opened");
     rewardGO_ = Util::GetChildControl(&chest, "reward");
@@ -66,6 +67,10 @@ void RewardSoliderView::OpenChest(std::string_view iconName, std::string_view co
         Util::SetSprite(imgIcon, iconName, "UI", false);
     }
     if (txtCount) txtCount->setText(std::string(count));
+    // A guard's portrait with a number is experience for that guard; the ninth chest's prize
+    // is the guard itself.
+    const bool gold = iconName.find("Gold") != std::string_view::npos;
+    Util::SetExpandActive(txtKind_, !iconName.empty() && !gold && SoldierMgr::Instance().OpenCount < SoldierMgr::CHEST_COUNT);
     isOpen = true;
     if (animatorChest) animatorChest->SetTrigger("Open");
     ShowOpen(true);
@@ -74,7 +79,6 @@ void RewardSoliderView::OpenChest(std::string_view iconName, std::string_view co
         engine::tween::Scale(rewardGO_->transform(), 1.f, 0.25f).SetEase(engine::Ease::OutQuad);
     }
     StopDelay();
-    const bool gold = iconName.find("Gold") != std::string_view::npos;
     CoDelay = CoDelegator::Instance().Delay(kCoinDelay, [this, gold] {
         CoDelay = {};
         if (gold) ParticleMgr::Instance().CreateParticle(ParticleType::FX_getCoin2, ItemGO->transform().position());

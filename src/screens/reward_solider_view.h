@@ -52,6 +52,8 @@ private:
     engine::GameObject* closedGO_ = nullptr;
     engine::GameObject* openedGO_ = nullptr;
     engine::GameObject* rewardGO_ = nullptr;
+    // "experience" under a guard's prize.
+    engine::GameObject* txtKind_ = nullptr;
 };
 
 }  // namespace warden

@@ -139,7 +139,7 @@ void AutoplayBot::Decide() {
     engine::GameObject* main = OpenWindowObject("MainWindow");
     if (!main) return;
     if (FollowStepButton(main) || TakeFlyingBonus(main) || AttackerOnScreen() || HandleUprising(main) || PostIdleGuards() ||
-        VisitGuardRoster(main) || HandleBarriers() || FollowTutorialHint())
+        VisitGuardRoster(main) || VisitSettings(main) || HandleBarriers() || FollowTutorialHint())
         return;
     BuyBest(main);
 }
@@ -187,6 +187,16 @@ bool AutoplayBot::HandleUprising(engine::GameObject* main) {
     }
     if (!Tap(main, "Root/btnFight")) return false;
     wantFight_ = true;
+    return true;
+}
+
+bool AutoplayBot::VisitSettings(engine::GameObject* main) {
+    if (settingsVisited_ || engine::Time::time() < options_.settingsVisitAt) return false;
+    if (EnemyMgr::Instance().FightState() == EnemyFightState::Attack) return false;
+    if (!Tap(main, "Root/btnSetting")) return false;
+    settingsVisited_ = true;
+    helpRead_ = false;
+    helpLooks_ = 0;
     return true;
 }
 

@@ -2,7 +2,8 @@
 // A bot that plays the running game through its widgets, as a player with a finger would:
 // a few times per second it looks at the screen, deals with the window on top (collects the
 // offline earnings and fight prizes, says "not now" to the rating, takes the flying bonus,
-// starts or declines an uprising, assigns and levels guards, opens chests), and otherwise
+// starts or declines an uprising, assigns and levels guards, opens chests, looks through the
+// settings and their how-to-play page once, leaving every switch as it was), and otherwise
 // taps the best purchase on a room panel, dragging the camera until that panel is on the
 // screen. Its choices come from the models (play_rules); its actions are taps and drags only.
 #include "engine/scene/component.h"
@@ -41,6 +42,8 @@ public:
         float chestEverySeconds = 240.f;
         // Upgrade taps on one panel per look.
         int maxUpgradeTaps = 40;
+        // Game seconds into the run at which the bot looks through the settings (once).
+        double settingsVisitAt = 90.0;
     };
     // What the bot has done so far.
     struct Counters {
@@ -90,6 +93,7 @@ private:
     bool HandleChests(engine::GameObject* win);
     bool HandleFightPrize(engine::GameObject* win);
     bool HandleFlyReward(engine::GameObject* win);
+    bool HandleSettings(engine::GameObject* win);
     bool HandleUnknown(const std::string& name, engine::GameObject* win);
     // Taps the guard card showing `guard` in a card list, scrolling the list when needed.
     Reach TapGuardCard(engine::GameObject* win, std::string_view listPath, const SoldierInfo& guard);
@@ -98,6 +102,7 @@ private:
     bool FollowStepButton(engine::GameObject* main);
     bool TakeFlyingBonus(engine::GameObject* main);
     bool HandleUprising(engine::GameObject* main);
+    bool VisitSettings(engine::GameObject* main);
     // During an uprising (autoplay_fight_taps.cpp): the tap rhythm, a tap on an attacker on
     // the screen, and whether one is there to be tapped (the bot then leaves its purchases).
     void StepFightTaps(float dt);
@@ -152,6 +157,10 @@ private:
     bool wantLevelUp_ = false;
     double lastRosterVisit_ = -1e9;
     double lastChestSet_ = 0.0;
+    // The one look through the settings: opened yet, the help page read, looks spent on it.
+    bool settingsVisited_ = false;
+    bool helpRead_ = false;
+    int helpLooks_ = 0;
     int listScrolls_ = 0;
     // The window on top and how many looks it has resisted.
     std::string stuckWindow_;

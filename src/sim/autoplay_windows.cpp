@@ -25,6 +25,8 @@ using widget_taps::TextAt;
 constexpr int kMaxListScrolls = 6;
 // Advertisements tried in one window before the bot takes the plain way out.
 constexpr int kMaxAdTries = 2;
+// Looks spent reading the how-to-play page before going back.
+constexpr int kHelpLooks = 8;
 
 }  // namespace
 
@@ -47,6 +49,7 @@ bool AutoplayBot::HandleWindow(const std::string& name, engine::GameObject* win)
     if (name == "SoldierDataWindow") return HandleGuardDetails(win);
     if (name == "SoldiersWindow") return HandleGuardRoster(win);
     if (name == "RewardSoldierWindow") return HandleChests(win);
+    if (name == "SettingWindow") return HandleSettings(win);
     return HandleUnknown(name, win);
 }
 
@@ -68,6 +71,19 @@ bool AutoplayBot::HandleFlyReward(engine::GameObject* win) {
         return true;
     }
     return Tap(win, "Root/BG/btnClose", "FlyRewardWindow");
+}
+
+bool AutoplayBot::HandleSettings(engine::GameObject* win) {
+    // A player's first look: the how-to-play page, read for a moment, back, then close. The
+    // switches are left as they are, and Quit is never pressed.
+    constexpr std::string_view kWin = "SettingWindow";
+    if (Shown(win, "Root/Help")) {
+        helpRead_ = true;
+        if (++helpLooks_ < kHelpLooks) return true;
+        return Tap(win, "Root/Help/btnBack", kWin);
+    }
+    if (!helpRead_ && Tap(win, "Root/BG/btnHelp", kWin)) return true;
+    return Tap(win, "Root/BG/btnClose", kWin);
 }
 
 bool AutoplayBot::HandleGuardChoice(engine::GameObject* win) {

@@ -54,12 +54,15 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
             SDL_EnableScreenSaver();
     };
     Application::openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    // A desktop window can be closed from the game; there is no vibrator to drive.
+    Application::quitAvailable = true;
     SdlRenderer* r = host->renderer_.get();
     FrameLoop::Hooks().render = [r] { r->Render(); };
     return host;
 }
 
 DesktopHost::~DesktopHost() {
+    Application::quitAvailable = false;
     FrameLoop::Hooks().input = nullptr;
     FrameLoop::Hooks().render = nullptr;
     renderer_.reset();

@@ -34,8 +34,8 @@ TEST_F(AdOverlayViewTest, CoversTheScreenCountsDownAndPaysAtTheEnd) {
     const double before = CurrencyMgr::Instance().Gold();
     StartFlyAd(4000);
     ASSERT_TRUE(Overlay().showing());
-    EXPECT_EQ(Overlay().txtTitle->text, "Advertisement");
-    EXPECT_EQ(Overlay().txtPlacement->text, "fly");
+    EXPECT_EQ(Overlay().txtTitle->text, "Claim the flying bonus") << "what it earns, not the placement's name";
+    EXPECT_EQ(Overlay().txtPlacement->text, "Watch to the end to earn it");
     EXPECT_EQ(Overlay().txtCountdown->text, "Reward in 3");
     EXPECT_FALSE(Shown(Overlay().btnClose)) << "no way out in the first second";
     EXPECT_FALSE(Tap(Main()->btnUpgradeType)) << "taps do not reach the screen below";
@@ -73,6 +73,7 @@ TEST_F(AdOverlayViewTest, AnInterstitialShowsBrieflyWithoutAPlacement) {
     host->Step();
     ASSERT_TRUE(Network().showing()) << "the first interstitial may show at once";
     EXPECT_TRUE(Overlay().showing());
+    EXPECT_EQ(Overlay().txtTitle->text, "Advertisement");
     EXPECT_EQ(Overlay().txtPlacement->text, "Sponsored break");
     EXPECT_EQ(Overlay().txtCountdown->text, "Back in 1");
     Run(1.1f);
@@ -87,6 +88,23 @@ TEST_F(AdOverlayViewTest, AnotherNetworkShowsNoOverlay) {
     ASSERT_TRUE(Tap(FlyRewardWindow::Instance()->btnCollect));
     Run(0.1f);
     EXPECT_FALSE(Overlay().showing());
+}
+
+TEST(AdOverlayTitle, EveryPlacementReadsAsWhatItEarnsNeverAsItsName) {
+    const struct {
+        const char* placement;
+        const char* title;
+    } cases[] = {
+        {"fly", "Claim the flying bonus"},      {"add_soldier", "A new set of chests"},
+        {"add_key", "Three more keys"},         {"fight_double", "Double your prize"},
+        {"offline", "Triple your earnings"},    {"remove_barrier", "Build 30 min faster"},
+        {"some_new_placement", "Bonus reward"}, {"", "Bonus reward"},
+    };
+    for (const auto& c : cases) {
+        const std::string_view title = AdOverlayView::PlacementTitle(c.placement);
+        EXPECT_EQ(title, c.title) << c.placement;
+        EXPECT_EQ(title.find('_'), std::string_view::npos) << c.placement;
+    }
 }
 
 }  // namespace

@@ -65,7 +65,25 @@ TEST_F(MainScreenTemplates, MainWindowCarriesEveryWidgetItLooksUp) {
            {"Root/TimeProgress", Component<engine::GridLayoutGroup>()}, {"Root/TimeProgress/Boost/Icon", Component<engine::Image>()},
            {"Root/TimeProgress/Boost/Text", text}, {"Root/FlyReward/Button", button},
            {"Root/FlyReward/Button/fly/Bonus_1", Component<engine::Image>()},
-           {"Root/FlyReward/Button/fly/Bonus_2", Component<engine::Image>()}});
+           {"Root/FlyReward/Button/fly/Bonus_2", Component<engine::Image>()},
+           {"Root/btnUpgradeType/Teach/Arrow", Component<engine::Image>()},
+           {"Root/btnUpgradeType/Teach/Bubble/txtTeach", text}, {"Root/btnSetting", button},
+           {"Root/NextGoal/Icon", Component<engine::Image>()}, {"Root/NextGoal/txtGoal", text},
+           {"Root/NextGoal/imgCoin", Component<engine::Image>()}, {"Root/NextGoal/txtPrice", text}});
+}
+
+TEST_F(MainScreenTemplates, SettingsWindowCarriesItsRowsButtonsAndHelpPage) {
+    const Has button = Component<engine::Button>(), text = Component<engine::Text>(),
+              image = Component<engine::Image>();
+    Check("ui/Win_SettingWindow",
+          {{"Root/BG", kAny}, {"Root/BG/btnClose", button}, {"Root/BG/btnHelp", button}, {"Root/BG/btnQuit", button},
+           {"Root/BG/Music", button}, {"Root/BG/Music/Icon/Off", image}, {"Root/BG/Music/Switch", image},
+           {"Root/BG/Music/Switch/Knob", kAny}, {"Root/BG/Music/Switch/txtState", text},
+           {"Root/BG/Sound", button}, {"Root/BG/Sound/Icon/Off", image}, {"Root/BG/Sound/Switch", image},
+           {"Root/BG/Sound/Switch/Knob", kAny}, {"Root/BG/Sound/Switch/txtState", text},
+           {"Root/BG/Vibration", button}, {"Root/BG/Vibration/Icon/Off", image}, {"Root/BG/Vibration/Switch", image},
+           {"Root/BG/Vibration/Switch/Knob", kAny}, {"Root/BG/Vibration/Switch/txtState", text},
+           {"Root/Help", kAny}, {"Root/Help/btnBack", button}, {"Root/Help/Guards/txtBody", text}});
 }
 
 TEST_F(MainScreenTemplates, BonusWindowAndAdvertisementOverlayCarryTheirWidgets) {

@@ -106,6 +106,10 @@ TEST_F(FightRewardProxy, ShowsGoldAndExperienceThenTheCardLast) {
     EXPECT_EQ(items[1]->fightRewardType, FightRewardType::Exp);
     EXPECT_EQ(items[1]->txtDes->text, "+50");
     EXPECT_NE(items[1]->imgIcon->sprite, nullptr);
+    // Each amount says what it is.
+    ASSERT_TRUE(Shown(items[0]->txtKind) && Shown(items[1]->txtKind));
+    EXPECT_EQ(items[0]->txtKind->text, "gold");
+    EXPECT_EQ(items[1]->txtKind->text, "experience");
     const std::vector<FightRewardView*> firstItems = items;
     Tap(w->btnClose);
     Settle();
@@ -129,6 +133,7 @@ TEST_F(FightRewardProxy, ShowsGoldAndExperienceThenTheCardLast) {
     EXPECT_TRUE(Shown(items[2]->imgCard));
     EXPECT_FALSE(Shown(items[2]->imgIcon));
     EXPECT_FALSE(Shown(items[2]->txtDes));
+    EXPECT_FALSE(Shown(items[2]->txtKind)) << "the card names itself";
     EXPECT_EQ(w->rewardProxy->itemViewList.size(), 3u);
 
     // Shown again without closing: the same three items, nothing new made.

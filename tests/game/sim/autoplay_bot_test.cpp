@@ -6,6 +6,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "economy/teach_mgr.h"
+#include "engine/platform/application.h"
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/run_stats.h"
+#include "framework/settings_mgr.h"
 #include "framework/util.h"
 #include "framework/window_mgr.h"
 #include "guards/soldier_info.h"
@@ -135,6 +137,8 @@ TEST_F(AutoplayBotTest, ClosesOrFinishesEveryWindowItMeets) {
         {"RateWindow", [] { WindowMgr::Instance().OpenWindow("RateWindow"); }, 0.0},
         // Free gold for one advertisement: watched to its end, then paid.
         {"FlyRewardWindow", [] { FlyRewardWindow::OpenWindow(FlyRewardType::Coin, 5000.0); }, 5000.0},
+        // Read through, then closed with its own button.
+        {"SettingWindow", [] { WindowMgr::Instance().OpenWindow("SettingWindow"); }, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -164,6 +168,24 @@ TEST(AutoplayDragGain, LearnsOnlyFromAPanelThatFollowedTheDrag) {
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(AutoplayBot::LearnDragGain(0.7f, c.moved, c.drag), c.learned) << c.moved << " / " << c.drag;
+}
+
+TEST_F(AutoplayBotTest, LooksThroughTheSettingsOnceThroughTheGearAndLeavesTheSwitchesAlone) {
+    AutoplayBot::Options options;
+    options.settingsVisitAt = 5.0;
+    bot->SetOptions(options);
+    int gearClicks = 0;
+    CountClicks(Util::GetChildControl<engine::Button>(widget_taps::OpenWindowObject("MainWindow"), "Root/btnSetting"),
+                gearClicks);
+    ASSERT_TRUE(RunUntil([] { return WasOpened("SettingWindow") && !WindowMgr::Instance().IsOpen("SettingWindow"); }, 40));
+    EXPECT_EQ(gearClicks, 1);
+    EXPECT_EQ(WindowTaps("SettingWindow"), 3) << "how to play, back, close";
+    EXPECT_TRUE(SettingsMgr::Instance().OpenMusic());
+    EXPECT_TRUE(SettingsMgr::Instance().OpenSound());
+    EXPECT_TRUE(SettingsMgr::Instance().OpenVirate());
+    EXPECT_FALSE(engine::Application::quitRequested());
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(gearClicks, 1) << "once is enough";
 }
 
 }  // namespace
