@@ -26,6 +26,7 @@
 #include "screens/ad_overlay_view.h"
 #include "screens/coin_flight_view.h"
 #include "screens/msg_tip_window.h"
+#include "screens/notice_windows.h"
 #include "screens/screen_components.h"
 
 namespace warden {
@@ -52,6 +53,8 @@ void GameBoot::RegisterComponents() {
     RegisterScreenComponents();
     // The room kinds' own view classes (prisoners and staff at work) for the room stack.
     RoomViewMgr::SetViewMaker(&MakeRoomView);
+    // What the models ask to show the player (a refusal tip, the offline earnings).
+    InstallNoticeWindows();
 }
 
 void GameBoot::Start(GameBootOptions options) {

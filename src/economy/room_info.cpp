@@ -7,10 +7,10 @@
 #include "engine/core/dotnet_format.h"
 #include "engine/core/log.h"
 #include "framework/local_save.h"
+#include "framework/player_notices.h"
 #include "framework/ref_records.h"
 #include "framework/send.h"
 #include "framework/tool_mgr.h"
-#include "screens/msg_tip_window.h"
 #include "services/ad_manager.h"
 #include "services/sdk_bundle.h"
 
@@ -211,7 +211,7 @@ void RoomInfo::TryUnlockRoom() {
     }
     const double cost = roomData->UnlockRoomCost();
     if (!IsAffordable(cost, CurrencyMgr::Instance().Gold())) {
-        MsgTipWindow::ShowTip(kNotEnoughCash);
+        PlayerNotices::ShowTip(kNotEnoughCash);
         return;
     }
     CurrencyMgr::Instance().MinusCoin(cost);
@@ -258,7 +258,7 @@ bool RoomInfo::UpgradeRoom() {
         if (!std::isfinite(upgradePrice) || upgradePrice < 0.0)
             engine::Log::Warning("Room " + std::to_string(roomData->roomIndex) +
                                  " has no payable upgrade price: " + engine::FormatDefault(upgradePrice));
-        MsgTipWindow::ShowTip(kNotEnoughCash);
+        PlayerNotices::ShowTip(kNotEnoughCash);
         return false;
     }
     CurrencyMgr::Instance().MinusCoin(upgradePrice);
