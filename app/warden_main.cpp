@@ -1,5 +1,7 @@
 // warden: the game. In a window by default; --headless runs without one (tests,
 // screenshots, reports), taking fixed frames of 1/60 s as fast as the machine allows.
+#include "boot/game_boot.h"
+#include "boot/run_report.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -9,9 +11,7 @@
 #include "engine/prefs/save_path.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "engine/render/sdl/sdl_renderer.h"
-#include "framework/game_boot.h"
 #include "framework/local_save.h"
-#include "framework/run_report.h"
 #include "screens/back_key.h"
 #include "services/ad_manager.h"
 #include "services/json_lines_analytics_sink.h"

@@ -1,6 +1,9 @@
 // warden-sim: the headless balance simulator. A greedy player plays the real game models over
 // a span of game time, far faster than real time, and reports when each room unlocks, the
 // income over time and the uprisings won and lost.
+#include "boot/game_boot.h"
+#include "boot/run_report.h"
+#include "boot/run_stats.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "economy/teach_mgr.h"
@@ -9,10 +12,7 @@
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "framework/enum_names.h"
-#include "framework/game_boot.h"
 #include "framework/ref_records.h"
-#include "framework/run_report.h"
-#include "framework/run_stats.h"
 #include "framework/tool_mgr.h"
 #include "sim/greedy_player.h"
 #include "uprising/enemy_mgr.h"

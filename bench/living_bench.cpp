@@ -1,6 +1,8 @@
 // The living scene at full load: world 1 with all ten rooms at level 45 (tier 4, so every
 // point and desk is in use), a guard posted in each room and an uprising under way. One frame
 // update without drawing, and one frame drawn offscreen at 540x960 as the player sees it.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_info.h"
 #include "economy/room_mgr.h"
@@ -9,8 +11,6 @@
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "fight/enemy_view_mgr.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/window_mgr.h"

@@ -2,6 +2,8 @@
 // one frame drawn offscreen at 540x960, as the player's window shows it, alone and with sixty
 // figures walking in the rooms. WARDEN_BENCH_PNG=<dir> saves the first measured frame of each
 // drawing benchmark there, for comparing pictures across renderer changes.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "engine/core/log.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 
 #include <SDL.h>

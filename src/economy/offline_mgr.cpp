@@ -2,10 +2,9 @@
 
 #include "economy/room_mgr.h"
 #include "framework/local_save.h"
+#include "framework/player_notices.h"
 #include "framework/send.h"
 #include "framework/time_mgr.h"
-#include "framework/window_mgr.h"
-#include "screens/offline_window.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,12 +46,10 @@ void OfflineMgr::OnPause(bool pause) {
     SetOfflineDate(now);
     Send::SendMsg(SendType::OfflineTimeGain, off);
     if (off < showWindowTime) return;
-    WindowMgr::Instance().OpenWindow<OfflineWindow>();
     const double gold = CacurlateOfflineTime(off);
-    if (gold > 0) {
-        if (OfflineWindow* window = OfflineWindow::Instance()) window->SetData(off, gold);
-        Send::SendMsg(SendType::AddSoldierOfflineExp, off);
-    }
+    // The earnings window opens; it offers the amount only when there is one.
+    PlayerNotices::ShowOfflineEarnings(off, gold);
+    if (gold > 0) Send::SendMsg(SendType::AddSoldierOfflineExp, off);
 }
 
 double OfflineMgr::CacurlateOfflineTime(std::int64_t seconds) const {

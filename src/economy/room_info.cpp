@@ -3,14 +3,14 @@
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "economy/teach_mgr.h"
+#include "economy/world_state.h"
 #include "engine/core/dotnet_format.h"
 #include "engine/core/log.h"
 #include "framework/local_save.h"
+#include "framework/player_notices.h"
 #include "framework/ref_records.h"
 #include "framework/send.h"
 #include "framework/tool_mgr.h"
-#include "scene/world_mgr.h"
-#include "screens/msg_tip_window.h"
 #include "services/ad_manager.h"
 #include "services/sdk_bundle.h"
 
@@ -112,7 +112,7 @@ void RoomInfo::ProductStep() {
     double payout = c > 1.f ? roomData->coinValue : roomData->goldPerSecond;
     if (RoomMgr::Instance().BoostOpen()) payout *= 2.0;
     CurrencyMgr::Instance().AddCoin(payout);
-    if (c > 1.f && roomData->refGenerator->WorldID == WorldMgr::Instance().WorldID())
+    if (c > 1.f && roomData->refGenerator->WorldID == WorldState::Instance().WorldID())
         Send::SendMsg(SendType::CreateAddGoldTip, this, ToolMgr::ACNum(payout, false, 3));
     productTime = 0.f;
 }
@@ -211,7 +211,7 @@ void RoomInfo::TryUnlockRoom() {
     }
     const double cost = roomData->UnlockRoomCost();
     if (!IsAffordable(cost, CurrencyMgr::Instance().Gold())) {
-        MsgTipWindow::ShowTip(kNotEnoughCash);
+        PlayerNotices::ShowTip(kNotEnoughCash);
         return;
     }
     CurrencyMgr::Instance().MinusCoin(cost);
@@ -228,7 +228,7 @@ void RoomInfo::Unlock() {
     SetState(ROOM_STATE::NORMAL);
     RoomMgr::Instance().SetSoliderUnlock();
     Send::SendMsg(SendType::UnlockNewRoom, this);
-    SDKBundle::GameProductionEvent(WorldMgr::Instance().WorldID(), ref.NameIndex);
+    SDKBundle::GameProductionEvent(WorldState::Instance().WorldID(), ref.NameIndex);
     if (ref.Index == 2) Send::SendMsg(SendType::ShowRate);
 }
 
@@ -258,7 +258,7 @@ bool RoomInfo::UpgradeRoom() {
         if (!std::isfinite(upgradePrice) || upgradePrice < 0.0)
             engine::Log::Warning("Room " + std::to_string(roomData->roomIndex) +
                                  " has no payable upgrade price: " + engine::FormatDefault(upgradePrice));
-        MsgTipWindow::ShowTip(kNotEnoughCash);
+        PlayerNotices::ShowTip(kNotEnoughCash);
         return false;
     }
     CurrencyMgr::Instance().MinusCoin(upgradePrice);

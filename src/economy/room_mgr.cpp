@@ -1,12 +1,12 @@
 #include "economy/room_mgr.h"
 
 #include "economy/battle_mgr.h"
+#include "economy/world_state.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
 #include "framework/send.h"
-#include "scene/world_mgr.h"
 
 #include <string>
 
@@ -45,7 +45,7 @@ void RoomMgr::ClearMsg() {
 }
 
 void RoomMgr::SelectCurrentWorld() {
-    const int world = WorldMgr::Instance().WorldID();
+    const int world = WorldState::Instance().WorldID();
     auto it = roomInfoDic.find(world);
     if (it == roomInfoDic.end()) {
         engine::Log::Error("RoomInfo not contains key: " + std::to_string(world));

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/ref_base.h"
-#include "guards/soldier_enums.h"
+#include "framework/soldier_enums.h"
 
 namespace warden {
 

@@ -3,16 +3,16 @@
 #include "economy/room_data.h"
 #include "economy/room_info.h"
 #include "economy/room_mgr.h"
+#include "economy/world_state.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "framework/float_to_int.h"
 #include "framework/local_save.h"
 #include "framework/save_keys.h"
 #include "framework/send.h"
 #include "framework/time_mgr.h"
-#include "guards/float_to_int.h"
 #include "guards/soldier_mgr.h"
-#include "scene/world_mgr.h"
 #include "uprising/enemy_mgr.h"
 
 #include <algorithm>
@@ -227,7 +227,7 @@ void SoldierInfo::Unused() {
 }
 
 void SoldierInfo::WorldChangeCheck() {
-    if (saveWorldID_ != WorldMgr::Instance().WorldID() || CurRoomInfo == nullptr) return;
+    if (saveWorldID_ != WorldState::Instance().WorldID() || CurRoomInfo == nullptr) return;
     RoomInfo* room = RoomMgr::Instance().GetRoomInfoFormID(saveWorldID_, saveRoomID_);
     if (room == nullptr) return;
     CurRoomInfo = room;

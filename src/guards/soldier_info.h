@@ -2,7 +2,7 @@
 // One guard: owned or not, level, experience, death time and post (all saved), the derived
 // hit points, attack power and abilities, and the guard's side of a fight.
 #include "framework/ref_records.h"
-#include "guards/soldier_enums.h"
+#include "framework/soldier_enums.h"
 
 #include <cstdint>
 #include <string>

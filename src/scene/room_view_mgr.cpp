@@ -7,8 +7,8 @@
 #include "framework/object_pool.h"
 #include "framework/ref_records.h"
 #include "framework/send.h"
-#include "scene/room_kind_views.h"
 #include "scene/room_ui.h"
+#include "scene/room_view.h"
 #include "scene/world_mgr.h"
 #include "scene/world_view.h"
 
@@ -66,6 +66,10 @@ void RoomViewMgr::Update() {
 
 std::string RoomViewMgr::TemplateName(int kind) { return "Room_" + std::to_string(kind); }
 
+std::unique_ptr<RoomView> RoomViewMgr::PlainView(int kind, engine::GameObject* itemGO) {
+    return kind >= 1 && kind <= 10 ? std::make_unique<RoomView>(itemGO, kind) : nullptr;
+}
+
 RoomView* RoomViewMgr::GetUseRoomViewFromInfo(const RoomInfo* roomInfo) const {
     if (!roomInfo) return nullptr;
     for (RoomView* view : roomUseViewList_)
@@ -101,7 +105,7 @@ RoomView* RoomViewMgr::CreateRoomView(RoomInfo* roomInfo, WorldView* worldView) 
     } else {
         engine::GameObject* go = ObjectPool::Instance().Get(kPoolPath, TemplateName(kind), worldView->roomRootTR, false);
         if (!go) return nullptr;
-        owned_.push_back(MakeRoomView(kind, go));
+        owned_.push_back(viewMaker_(kind, go));
         view = owned_.back().get();
     }
     worldView->AddRoomView(view);

@@ -39,6 +39,13 @@ public:
     // Local X of a room of that kind in its world's stack.
     static float StackX(int kind) { return StartPos + AddPos * static_cast<float>(kind - 1); }
 
+    // Makes the view class of a room kind (1..10) around its scene object; nullptr for a
+    // kind it does not know.
+    using ViewMaker = std::unique_ptr<RoomView> (*)(int kind, engine::GameObject* itemGO);
+    // The start-up code names the room kinds' classes here (once per process); until it does,
+    // every kind shows as a plain room view.
+    static void SetViewMaker(ViewMaker maker) { viewMaker_ = maker ? maker : &PlainView; }
+
     RoomView* GetUseRoomViewFromInfo(const RoomInfo* roomInfo) const;
     // Builds the shown world's views (unlocked rooms and the next), then RefreshCamera.
     void InitView();
@@ -70,6 +77,9 @@ public:
     void OnSpeedBoostOpen(MsgArgs);
 
 private:
+    static std::unique_ptr<RoomView> PlainView(int kind, engine::GameObject* itemGO);
+    static inline ViewMaker viewMaker_ = &PlainView;
+
     // The view in use of the message's first argument, or nullptr.
     RoomView* ViewOf(MsgArgs args) const;
 

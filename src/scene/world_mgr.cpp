@@ -19,11 +19,7 @@ WorldMgr::~WorldMgr() {
 }
 
 void WorldMgr::Init() {
-    m_worldID = LocalSave::GetInt(WORLD_ID, 1);
-    if (m_worldID < 1 || m_worldID > MAX_WORLD) {
-        engine::Log::Warning("WORLD_ID holds " + std::to_string(m_worldID) + ", not a world; showing world 1");
-        m_worldID = 1;
-    }
+    WorldState::Instance().Load();
     TryCreateView(true, false);
     InitMsg();
 }
@@ -46,11 +42,6 @@ void WorldMgr::ClearMsg() {
     Send::UnregisterMsg(SendType::HideEnemyWinAnim, BroadcastCallBack::Bind<&WorldMgr::OnHideEnemyWinAnim>(this));
 }
 
-void WorldMgr::SetWorldID(int id) {
-    m_worldID = id;
-    LocalSave::SetInt(WORLD_ID, id);
-}
-
 WorldView* WorldMgr::CreateView(int worldID) {
     WorldView* view = GetWorldView(worldID);
     if (!view) {
@@ -67,16 +58,17 @@ WorldView* WorldMgr::CreateView(int worldID) {
 }
 
 void WorldMgr::TryCreateView(bool isInit, bool isRight) {
+    WorldState& state = WorldState::Instance();
     if (isInit) {
-        WorldView* view = CreateView(m_worldID);
+        WorldView* view = CreateView(state.WorldID());
         if (view) view->Show(true, true, nullptr);
         lastWorldView = currentWorldView;
         currentWorldView = view;
         return;
     }
-    if (isRight ? m_worldID >= MAX_WORLD : m_worldID <= 1) return;
-    SetWorldID(m_worldID + (isRight ? 1 : -1));
-    WorldView* view = CreateView(m_worldID);
+    if (isRight ? state.WorldID() >= MAX_WORLD : state.WorldID() <= 1) return;
+    state.SetWorldID(state.WorldID() + (isRight ? 1 : -1));
+    WorldView* view = CreateView(state.WorldID());
     if (view) view->Show(false, isRight, nullptr);
     Send::SendMsg(SendType::HideAllView);
     lastWorldView = currentWorldView;

@@ -1,7 +1,9 @@
 #pragma once
-// The current world number (1..5), stored; the world scene objects ("Env/World{n}" from the
-// pool), created on first visit and reused afterwards; the switch to the next or previous
-// world with its slides; the count of unlocked rooms of the shown world; the gate animation.
+// The world views: the world scene objects ("Env/World{n}" from the pool), created on first
+// visit and reused afterwards; the switch to the next or previous world with its slides; the
+// count of unlocked rooms of the shown world; the gate animation. The shown world's stored
+// number is the model's (WorldState); this manager loads it and changes it.
+#include "economy/world_state.h"
 #include "framework/msg_args.h"
 #include "framework/singleton.h"
 
@@ -18,9 +20,9 @@ class WorldView;
 
 class WorldMgr : public Singleton<WorldMgr> {
 public:
-    static constexpr int MAX_WORLD = 5;
+    static constexpr int MAX_WORLD = WorldState::MAX_WORLD;
     static constexpr float MAX_POS = 10.45f;
-    static constexpr const char* WORLD_ID = "WORLD_ID";
+    static constexpr const char* WORLD_ID = WorldState::WORLD_ID;
     static constexpr const char* ROOM_COUNT = "ROOM_COUNT";
 
     WorldMgr();
@@ -31,9 +33,9 @@ public:
     void InitMsg();
     void ClearMsg();
 
-    int WorldID() const { return m_worldID; }
-    bool IsMaxWorld() const { return m_worldID == MAX_WORLD; }
-    bool IsMiniWorld() const { return m_worldID == 1; }
+    int WorldID() const { return WorldState::Instance().WorldID(); }
+    bool IsMaxWorld() const { return WorldID() == MAX_WORLD; }
+    bool IsMiniWorld() const { return WorldID() == 1; }
     // Switches to the next (right) or previous world; posts HideAllView, then WorldChange.
     void TryCreateView(bool isInit, bool isRight);
     // The cached view of a world, made from its template on first need; marked in use.
@@ -59,8 +61,6 @@ public:
     void OnHideEnemyWinAnim(MsgArgs);
 
 private:
-    void SetWorldID(int id);
-    int m_worldID = 1;
     WorldView* currentWorldView = nullptr;
     WorldView* lastWorldView = nullptr;
     std::map<int, std::unique_ptr<WorldView>> worldViewDic;

@@ -1,5 +1,6 @@
 #include "sim/autoplay_bot.h"
 
+#include "boot/game_state_mgr.h"
 #include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
@@ -8,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "framework/game_state_mgr.h"
 #include "framework/ref_records.h"
 #include "framework/window_mgr.h"
 #include "guards/soldier_info.h"

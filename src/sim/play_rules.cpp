@@ -2,10 +2,10 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
+#include "fight/headless_fight.h"
 #include "framework/ref_records.h"
 #include "guards/soldier_info.h"
 #include "guards/soldier_mgr.h"
-#include "sim/headless_fight.h"
 #include "uprising/enemy_info.h"
 #include "uprising/enemy_mgr.h"
 

@@ -1,9 +1,9 @@
 #include "uprising/enemy_info.h"
 
 #include "economy/room_info.h"
+#include "framework/float_to_int.h"
 #include "framework/ref_records.h"
 #include "framework/send.h"
-#include "guards/float_to_int.h"
 #include "guards/soldier_info.h"
 #include "uprising/enemy_mgr.h"
 

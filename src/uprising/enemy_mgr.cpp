@@ -6,11 +6,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/dotnet_format.h"
 #include "engine/core/log.h"
+#include "framework/float_to_int.h"
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
 #include "framework/save_keys.h"
 #include "framework/send.h"
-#include "guards/float_to_int.h"
 #include "uprising/enemy_info.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 // A whole game booted headless on a fresh memory save, at a fixed wall-clock moment, for
 // tests that drive it frame by frame. Derived fixtures call BootedGame::SetUp() first.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // scene with no managers, tweens, routines or cached sprites, at time zero.
 #include <gtest/gtest.h>
 
+#include "boot/game_boot.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/nav/nav_world.h"
@@ -12,7 +13,6 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
-#include "framework/game_boot.h"
 #include "framework/singleton.h"
 #include "framework/util.h"
 

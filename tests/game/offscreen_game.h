@@ -2,14 +2,14 @@
 // A fresh game booted headless and drawn offscreen at phone size (540x960), for the tests that
 // draw pictures: start-up to the main screen, frame stepping, room unlocking, closing the
 // windows that pop up, and saving a frame as a PNG.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_info.h"
 #include "economy/room_mgr.h"
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/render/sdl/sdl_renderer.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
 #include "framework/window_mgr.h"

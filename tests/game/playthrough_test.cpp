@@ -1,5 +1,7 @@
 // A fresh game played through the models and the bus alone, the way the screens and the
 // fight views would drive them, then restarted on the same save.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
@@ -7,8 +9,6 @@
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/ui/button.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/util.h"

@@ -1,5 +1,7 @@
 // A game played through the models and the bus, then shut down and started again on the
 // same saved state: every value the economy saves comes back.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/battle_mgr.h"
 #include "economy/boost_mgr.h"
 #include "economy/currency_mgr.h"
@@ -9,8 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
 #include "framework/send.h"

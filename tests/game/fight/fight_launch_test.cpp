@@ -1,11 +1,11 @@
 // Which fight the start-up object drives: the scene's figures in the game, the stand-in for the
 // balance simulator.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "fight/enemy_view_mgr.h"
 #include "fight/soldier_view_mgr.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/singleton.h"

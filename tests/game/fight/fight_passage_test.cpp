@@ -1,9 +1,9 @@
 // A lost uprising walks through the whole prison: a level-1 guard alone in one room against a
 // far stronger uprising dies, and the attackers pass through every room below it and escape,
 // whichever room kind the guard stood in and wherever the bodies fell.
+#include "boot/run_stats.h"
 #include "economy/room_data.h"
 #include "engine/core/log.h"
-#include "framework/run_stats.h"
 #include "framework/window_mgr.h"
 
 #include "fight_test_support.h"

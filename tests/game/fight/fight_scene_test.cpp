@@ -1,7 +1,7 @@
 // Uprisings fought through the scene's figures: real trigger reports for the guard's reach and
 // the exits, navigation for the walking.
+#include "boot/run_stats.h"
 #include "engine/core/log.h"
-#include "framework/run_stats.h"
 #include "framework/window_mgr.h"
 
 #include "fight_test_support.h"

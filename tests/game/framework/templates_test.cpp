@@ -1,13 +1,13 @@
 // Every shipped template builds without an error line: each component type it names is
 // registered, nested templates and sprites resolve, and each window template carries its
 // window class and settings.
+#include "boot/game_boot.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 #include "framework/base_window.h"
-#include "framework/game_boot.h"
 #include "framework/window_info.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 // with some of its points taken away) for the rooms of the default prison.
 #include "../scene/scene_test_support.h"
 
+#include "boot/game_boot.h"
+#include "boot/room_kind_views.h"
 #include "economy/room_data.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_components.h"
-#include "framework/game_boot.h"
 #include "framework/object_pool.h"
 #include "prison/prisoner_mgr.h"
 #include "prison/prisoner_view.h"
-#include "scene/room_kind_views.h"
 
 #include <initializer_list>
 #include <memory>

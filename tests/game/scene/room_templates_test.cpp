@@ -1,12 +1,12 @@
 // The room and world templates carry every child and component the views look up.
 #include "scene_test_support.h"
 
+#include "boot/room_kind_views.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 #include "framework/object_pool.h"
 #include "framework/recycle_go_proxy.h"
-#include "scene/room_kind_views.h"
 #include "scene/soldier_click_proxy.h"
 
 namespace warden::testing {

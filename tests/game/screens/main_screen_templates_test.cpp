@@ -2,6 +2,8 @@
 // every child the code looks up, with the component it expects there.
 #include "../game_test_fixture.h"
 
+#include "boot/framework_components.h"
+#include "boot/game_boot.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/framework_components.h"
-#include "framework/game_boot.h"
 #include "screens/ad_overlay_view.h"
 #include "screens/anim_text.h"
 #include "screens/fly_reward_window.h"

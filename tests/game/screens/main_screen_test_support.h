@@ -1,6 +1,8 @@
 #pragma once
 // The whole game booted headless on a fresh memory save, at the main screen, with a
 // scripted advertisement network: what the main screen's tests drive through its widgets.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "engine/core/clock.h"
@@ -8,8 +10,6 @@
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/window_mgr.h"
 #include "screens/main_window.h"

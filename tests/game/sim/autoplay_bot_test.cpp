@@ -2,6 +2,9 @@
 // tutorial by tapping the real buttons, and deals with every window it meets.
 #include "sim/autoplay_bot.h"
 
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
+#include "boot/run_stats.h"
 #include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
@@ -10,10 +13,7 @@
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/ui/button.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
-#include "framework/run_stats.h"
 #include "framework/settings_mgr.h"
 #include "framework/util.h"
 #include "framework/window_mgr.h"

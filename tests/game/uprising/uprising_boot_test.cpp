@@ -1,11 +1,11 @@
 // The roster and the director inside the whole game: initialised after the rooms, stepped by
 // the frame loop, and an uprising offered 60 s after start on a fresh save.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/room_mgr.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
 #include "framework/singleton.h"

@@ -2,13 +2,13 @@
 // boost running (the doubled income, the x2 chip, the timer in the top bar, the way to the
 // next milestone), and coins flying into the gold counter. With WARDEN_SCREENSHOT_DIR set,
 // the frames are kept there for a look.
+#include "boot/game_boot.h"
+#include "boot/game_state_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/render/sdl/sdl_renderer.h"
-#include "framework/game_boot.h"
-#include "framework/game_state_mgr.h"
 #include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/window_mgr.h"

@@ -1,4 +1,4 @@
-#include "sim/headless_fight.h"
+#include "fight/headless_fight.h"
 
 #include "economy/room_info.h"
 #include "framework/send.h"

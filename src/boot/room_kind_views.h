@@ -1,7 +1,7 @@
 #pragma once
 // The ten room kinds by NameIndex (1 hall ... 10 guard room). Each runs its own prisoners
 // or staff through the hooks of RoomView; until the agents are in the scene the kinds show
-// their room and panel only.
+// their room and panel only. The start-up code hands MakeRoomView to the room view manager.
 #include "prison/room_bathroom_view.h"
 #include "prison/room_cell_view.h"
 #include "prison/room_dining_view.h"

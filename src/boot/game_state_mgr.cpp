@@ -1,4 +1,4 @@
-#include "framework/game_state_mgr.h"
+#include "boot/game_state_mgr.h"
 
 #include "economy/battle_mgr.h"
 #include "framework/window_mgr.h"

@@ -1,4 +1,4 @@
-#include "framework/run_stats.h"
+#include "boot/run_stats.h"
 
 #include "economy/room_data.h"
 #include "economy/room_info.h"

@@ -1,5 +1,6 @@
-#include "framework/launch.h"
+#include "boot/launch.h"
 
+#include "boot/game_state_mgr.h"
 #include "economy/battle_mgr.h"
 #include "economy/boost_mgr.h"
 #include "economy/currency_mgr.h"
@@ -8,9 +9,9 @@
 #include "economy/teach_mgr.h"
 #include "engine/platform/application.h"
 #include "fight/enemy_view_mgr.h"
+#include "fight/headless_fight.h"
 #include "fight/soldier_view_mgr.h"
 #include "framework/co_delegator.h"
-#include "framework/game_state_mgr.h"
 #include "framework/object_pool.h"
 #include "framework/rate_mgr.h"
 #include "framework/ref_data_mgr.h"
@@ -22,11 +23,10 @@
 #include "scene/camera_view_mgr.h"
 #include "scene/room_view_mgr.h"
 #include "scene/world_mgr.h"
-#include "staff/staff_view_mgr.h"
 #include "screens/sound_director.h"
 #include "services/ad_manager.h"
-#include "sim/headless_fight.h"
 #include "services/store_rating_prompt.h"
+#include "staff/staff_view_mgr.h"
 #include "uprising/enemy_mgr.h"
 
 #include <clocale>

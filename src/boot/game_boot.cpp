@@ -1,5 +1,9 @@
-#include "framework/game_boot.h"
+#include "boot/game_boot.h"
 
+#include "boot/framework_components.h"
+#include "boot/launch.h"
+#include "boot/room_kind_views.h"
+#include "boot/run_stats.h"
 #include "engine/anim/anim_components.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
@@ -12,19 +16,17 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_components.h"
 #include "fight/fight_components.h"
-#include "framework/framework_components.h"
-#include "framework/launch.h"
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
-#include "framework/run_stats.h"
 #include "framework/tool_mgr.h"
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
+#include "scene/room_view_mgr.h"
+#include "scene/scene_components.h"
 #include "screens/ad_overlay_view.h"
 #include "screens/coin_flight_view.h"
 #include "screens/msg_tip_window.h"
-#include "scene/room_kind_views.h"
-#include "scene/scene_components.h"
+#include "screens/notice_windows.h"
 #include "screens/screen_components.h"
 
 namespace warden {
@@ -49,6 +51,10 @@ void GameBoot::RegisterComponents() {
     RegisterSceneComponents();
     RegisterFightComponents();
     RegisterScreenComponents();
+    // The room kinds' own view classes (prisoners and staff at work) for the room stack.
+    RoomViewMgr::SetViewMaker(&MakeRoomView);
+    // What the models ask to show the player (a refusal tip, the offline earnings).
+    InstallNoticeWindows();
 }
 
 void GameBoot::Start(GameBootOptions options) {

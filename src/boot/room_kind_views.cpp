@@ -1,4 +1,4 @@
-#include "scene/room_kind_views.h"
+#include "boot/room_kind_views.h"
 
 namespace warden {
 

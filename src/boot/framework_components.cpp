@@ -1,4 +1,4 @@
-#include "framework/framework_components.h"
+#include "boot/framework_components.h"
 
 #include "engine/scene/component_registry.h"
 #include "framework/base_window.h"
