@@ -55,11 +55,4 @@ void Camera::Load(const nlohmann::json& f) {
     backgroundColor = json_fields::Col(f, "backgroundColor", backgroundColor);
 }
 
-void Camera::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Camera*>(&other)) {
-        orthographicSize = o->orthographicSize;
-        backgroundColor = o->backgroundColor;
-    }
-}
-
 }  // namespace engine

@@ -64,14 +64,6 @@ void SceneGraphic::LoadCommon(const nlohmann::json& f) {
     posed = Bool(f, "posed", posed);
 }
 
-void SceneGraphic::CopyCommon(const SceneGraphic& o) {
-    color = o.color;
-    size = o.size;
-    pivot = o.pivot;
-    sortingOrder = o.sortingOrder;
-    posed = o.posed;
-}
-
 void SpriteRenderer::Load(const nlohmann::json& f) {
     LoadCommon(f);
     flipX = json_fields::Bool(f, "flipX", flipX);
@@ -84,27 +76,11 @@ void SpriteRenderer::Load(const nlohmann::json& f) {
     }
 }
 
-void SpriteRenderer::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const SpriteRenderer*>(&other)) {
-        CopyCommon(*o);
-        sprite = o->sprite;
-        flipX = o->flipX;
-    }
-}
-
 void ShapeRenderer::Load(const nlohmann::json& f) {
     LoadCommon(f);
     const std::string kind = json_fields::String(f, "shape", shape == ShapeKind::Ellipse ? "ellipse" : "rect");
     shape = kind == "ellipse" ? ShapeKind::Ellipse : ShapeKind::Rectangle;
     cornerRadius = json_fields::Float(f, "cornerRadius", cornerRadius);
-}
-
-void ShapeRenderer::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const ShapeRenderer*>(&other)) {
-        CopyCommon(*o);
-        shape = o->shape;
-        cornerRadius = o->cornerRadius;
-    }
 }
 
 }  // namespace engine

@@ -90,20 +90,6 @@ void Image::Load(const nlohmann::json& f) {
     cornerRadius = Float(f, "cornerRadius", cornerRadius);
 }
 
-void Image::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Image*>(&other)) {
-        color = o->color;
-        raycastTarget = o->raycastTarget;
-        sprite = o->sprite;
-        type = o->type;
-        fillMethod = o->fillMethod;
-        fillAmount = o->fillAmount;
-        preserveAspect = o->preserveAspect;
-        for (int i = 0; i < 4; ++i) border[i] = o->border[i];
-        cornerRadius = o->cornerRadius;
-    }
-}
-
 void Text::Load(const nlohmann::json& f) {
     using namespace json_fields;
     LoadGraphic(*this, f);
@@ -115,21 +101,6 @@ void Text::Load(const nlohmann::json& f) {
     outlineWidth = Float(f, "outlineWidth", outlineWidth);
     wrap = Bool(f, "wrap", wrap);
     bestFit = Bool(f, "bestFit", bestFit);
-}
-
-void Text::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Text*>(&other)) {
-        color = o->color;
-        raycastTarget = o->raycastTarget;
-        text = o->text;
-        fontSize = o->fontSize;
-        bold = o->bold;
-        alignment = o->alignment;
-        outlineColor = o->outlineColor;
-        outlineWidth = o->outlineWidth;
-        wrap = o->wrap;
-        bestFit = o->bestFit;
-    }
 }
 
 }  // namespace engine

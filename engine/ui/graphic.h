@@ -42,7 +42,6 @@ public:
     // one number), "cornerRadius". Horizontal fills grow from the left, vertical from the bottom, radial ones clockwise
     // from the top.
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 enum class TextAnchor {
@@ -74,7 +73,6 @@ public:
     // Fields: "text", "fontSize", "bold", "alignment" ("MiddleCenter"...), "color",
     // "outlineColor", "outlineWidth", "wrap", "bestFit", "raycastTarget".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 }  // namespace engine
