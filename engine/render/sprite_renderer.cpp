@@ -1,10 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/anim/animator.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/json_fields.h"
-#include "engine/ui/graphic.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ void SpriteRenderer::Load(const nlohmann::json& f) {
     flipX = json_fields::Bool(f, "flipX", flipX);
     if (auto it = f.find("sprite"); it != f.end() && it->is_string()) {
         const std::string name = it->get<std::string>();
-        sprite = Image::FindSprite(name);
+        sprite = AssetStore::Instance().FindAtlasSprite(name);
         if (!sprite && !name.empty())
             Log::Error("SpriteRenderer on " + gameObject().name() + ": sprite \"" + name + "\" not found (Atlas/" +
                        name + ".png)");

@@ -52,13 +52,6 @@ void LoadGraphic(Graphic& g, const nlohmann::json& f) {
 
 }  // namespace
 
-const Sprite* Image::FindSprite(std::string_view atlasAndName) {
-    if (atlasAndName.empty()) return nullptr;
-    std::string path = "Atlas/";
-    path += atlasAndName;
-    return AssetStore::Instance().LoadSprite(path);
-}
-
 void Image::SetNativeSize() {
     if (!sprite) return;
     if (auto* rect = gameObject().GetComponent<RectTransform>())
@@ -70,7 +63,7 @@ void Image::Load(const nlohmann::json& f) {
     LoadGraphic(*this, f);
     if (auto it = f.find("sprite"); it != f.end() && it->is_string()) {
         const std::string name = it->get<std::string>();
-        sprite = FindSprite(name);
+        sprite = AssetStore::Instance().FindAtlasSprite(name);
         if (!sprite && !name.empty())
             Log::Error("Image on " + gameObject().name() + ": sprite \"" + name + "\" not found (Atlas/" + name +
                        ".png); drawing a plain rectangle");

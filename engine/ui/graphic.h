@@ -33,8 +33,6 @@ public:
 
     // Sets the RectTransform's size to the sprite's pixel size (one pixel per canvas unit).
     void SetNativeSize();
-    // The sprite "atlas/name" (file Atlas/<atlas>/<name>.png), or nullptr when missing.
-    static const Sprite* FindSprite(std::string_view atlasAndName);
 
     // Fields: "sprite": "UI/btnCost" (atlas/name under Atlas/), "color", "imageType"
     // ("Simple"|"Sliced"|"Filled"; "type" names the component itself), "fillMethod"
