@@ -148,7 +148,9 @@ TEST_F(SoundGame, TheUprisingLoopPlaysFromTheStartOfAnUprisingUntilItIsSettled) 
         EXPECT_EQ(device->LoopPlaying(), "music_uprising");
         c.settle();
         ASSERT_EQ(Director().FightState(), EnemyFightState::None);
-        if (c.clip) EXPECT_EQ(device->Plays(c.clip), 1);
+        if (c.clip) {
+            EXPECT_EQ(device->Plays(c.clip), 1);
+        }
         EXPECT_EQ(device->LoopPlaying(), "music_calm");
     }
     EXPECT_EQ(Player().PlayCounts().at("tap_hit"), 1);  // one tap hits all three: one thud, the others within 0.1 s
