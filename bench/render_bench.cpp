@@ -3,9 +3,9 @@
 // scene of shapes, with one counter label changing every frame.
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/render/sdl/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -45,7 +45,7 @@ const Sprite* BenchSprite() {
         SDL_FreeSurface(s);
     }
     AssetStore::Instance().SetRoots({dir.string(), WARDEN_ASSET_DIR});
-    return Image::FindSprite("Bench/icon");
+    return AssetStore::Instance().FindAtlasSprite("Bench/icon");
 }
 
 // Ten room panels of ten widgets each: panel, title, bar with fill and label, button with

@@ -99,7 +99,7 @@ class FigureCrowd {
 public:
     explicit FigureCrowd(int count) {
         using namespace engine;
-        const Sprite* body = Image::FindSprite("UI/soldier1001");
+        const Sprite* body = AssetStore::Instance().FindAtlasSprite("UI/soldier1001");
         for (int i = 0; i < count; ++i) {
             Figure f;
             const int room = i % 10;  // the room of kind n sits at world X = -4 - 5.6 (n - 1)

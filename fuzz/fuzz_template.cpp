@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
-#include "framework/game_boot.h"
+#include "boot/game_boot.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetConsoleEnabled(false);

@@ -162,13 +162,4 @@ void Animator::Load(const nlohmann::json& fields) {
     Restart();
 }
 
-void Animator::CopyFrom(const Component& other) {
-    const auto* o = dynamic_cast<const Animator*>(&other);
-    if (!o) return;
-    default_ = o->default_;
-    states_ = o->states_;
-    transitions_ = o->transitions_;
-    Restart();
-}
-
 }  // namespace engine

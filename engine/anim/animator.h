@@ -34,7 +34,6 @@ public:
     float normalizedTime() const;
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void Update() override;
     // Every enabling (a figure shown again, taken from the pool) starts from the default
     // state with the parameters cleared, as Restart does.

@@ -167,22 +167,4 @@ void ParticleSystem::Load(const nlohmann::json& fields) {
     burst = std::max(burst, 0);
 }
 
-void ParticleSystem::CopyFrom(const Component& other) {
-    const auto* o = dynamic_cast<const ParticleSystem*>(&other);
-    if (!o) return;
-    duration = o->duration;
-    startLifetime = o->startLifetime;
-    loop = o->loop;
-    emissionRate = o->emissionRate;
-    burst = o->burst;
-    startSpeed = o->startSpeed;
-    startSize = o->startSize;
-    startColor = o->startColor;
-    gravity = o->gravity;
-    direction = o->direction;
-    spread = o->spread;
-    maxParticles = o->maxParticles;
-    playOnAwake = o->playOnAwake;
-}
-
 }  // namespace engine

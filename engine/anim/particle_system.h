@@ -63,7 +63,6 @@ public:
     int particleCount() const { return count_; }
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void OnEnable() override;
     void Update() override;
 

@@ -93,6 +93,13 @@ std::shared_ptr<const nlohmann::json> AssetStore::LoadTemplate(std::string_view 
     return shared;
 }
 
+const Sprite* AssetStore::FindAtlasSprite(std::string_view atlasAndName) {
+    if (atlasAndName.empty()) return nullptr;
+    std::string path = "Atlas/";
+    path += atlasAndName;
+    return LoadSprite(path);
+}
+
 const Sprite* AssetStore::LoadSprite(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
     std::unique_ptr<Sprite> sprite;

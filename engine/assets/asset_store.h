@@ -37,6 +37,8 @@ public:
     std::shared_ptr<const nlohmann::json> LoadTemplate(std::string_view path);
     // Sprite (.png) with its native size, cached (misses too).
     const Sprite* LoadSprite(std::string_view path);
+    // The sprite "atlas/name" (file Atlas/<atlas>/<name>.png), or nullptr when missing.
+    const Sprite* FindAtlasSprite(std::string_view atlasAndName);
     std::optional<std::string> ResolveAudio(std::string_view path) const;      // .wav or .ogg
     std::optional<std::string> ResolveFont(std::string_view path) const;       // .ttf
 

@@ -12,18 +12,12 @@ namespace jf = json_fields;
 void NavSurface::Load(const nlohmann::json& fields) {
     size = jf::V3(fields, "size", size);
 }
-void NavSurface::CopyFrom(const Component& other) { size = static_cast<const NavSurface&>(other).size; }
 void NavSurface::OnEnable() { NavWorld::Instance().AddSurface(this); }
 void NavSurface::OnDisable() { NavWorld::Instance().RemoveSurface(this); }
 
 void NavBlocker::Load(const nlohmann::json& fields) {
     center = jf::V3(fields, "center", center);
     size = jf::V3(fields, "size", size);
-}
-void NavBlocker::CopyFrom(const Component& other) {
-    const auto& o = static_cast<const NavBlocker&>(other);
-    center = o.center;
-    size = o.size;
 }
 void NavBlocker::OnEnable() { NavWorld::Instance().AddBlocker(this); }
 void NavBlocker::OnDisable() { NavWorld::Instance().RemoveBlocker(this); }
@@ -75,18 +69,6 @@ void NavAgent::Load(const nlohmann::json& fields) {
     avoidancePriority_ = jf::Int(fields, "avoidancePriority", avoidancePriority_);
 }
 
-void NavAgent::CopyFrom(const Component& other) {
-    const auto& o = static_cast<const NavAgent&>(other);
-    speed = o.speed;
-    acceleration = o.acceleration;
-    angularSpeed = o.angularSpeed;
-    radius = o.radius;
-    height = o.height;
-    stoppingDistance = o.stoppingDistance;
-    updateRotation = o.updateRotation;
-    avoidancePriority_ = o.avoidancePriority_;
-}
-
 void NavAgent::OnEnable() { NavWorld::Instance().AddAgent(this); }
 void NavAgent::OnDisable() {
     NavWorld::Instance().RemoveAgent(this);
@@ -99,11 +81,6 @@ void NavAgent::OnDisable() {
 void NavObstacle::Load(const nlohmann::json& fields) {
     radius = jf::Float(fields, "radius", radius);
     height = jf::Float(fields, "height", height);
-}
-void NavObstacle::CopyFrom(const Component& other) {
-    const auto& o = static_cast<const NavObstacle&>(other);
-    radius = o.radius;
-    height = o.height;
 }
 void NavObstacle::OnEnable() { NavWorld::Instance().AddObstacle(this); }
 void NavObstacle::OnDisable() { NavWorld::Instance().RemoveObstacle(this); }

@@ -20,7 +20,6 @@ public:
     Vec3 size{1.f, 0.f, 1.f};
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -31,7 +30,6 @@ public:
     Vec3 size{1.f, 1.f, 1.f};
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -69,7 +67,6 @@ public:
     bool isOnNavMesh() const { return onMesh_; }
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -102,7 +99,6 @@ public:
     float height = 1.f;
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -30,10 +30,6 @@ void Collider::LoadCommon(const nlohmann::json& fields) {
     isTrigger = jf::Bool(fields, "isTrigger", isTrigger);
     center = jf::V3(fields, "center", center);
 }
-void Collider::CopyCommon(const Collider& other) {
-    isTrigger = other.isTrigger;
-    center = other.center;
-}
 
 float SphereCollider::WorldRadius() const { return radius * MaxComponent(AbsScale(transform())); }
 void SphereCollider::WorldBounds(Vec3* min, Vec3* max) const {
@@ -49,11 +45,6 @@ bool SphereCollider::Contains(Vec3 world) const {
 void SphereCollider::Load(const nlohmann::json& fields) {
     LoadCommon(fields);
     radius = jf::Float(fields, "radius", radius);
-}
-void SphereCollider::CopyFrom(const Component& other) {
-    const auto& o = static_cast<const SphereCollider&>(other);
-    CopyCommon(o);
-    radius = o.radius;
 }
 
 void CapsuleCollider::WorldSegment(Vec3* a, Vec3* b, float* worldRadius) const {
@@ -93,13 +84,6 @@ void CapsuleCollider::Load(const nlohmann::json& fields) {
     height = jf::Float(fields, "height", height);
     direction = jf::Int(fields, "direction", direction, 0, 2);
 }
-void CapsuleCollider::CopyFrom(const Component& other) {
-    const auto& o = static_cast<const CapsuleCollider&>(other);
-    CopyCommon(o);
-    radius = o.radius;
-    height = o.height;
-    direction = o.direction;
-}
 
 void BoxCollider::WorldBounds(Vec3* min, Vec3* max) const {
     const Vec3 half = Vec3::Scale(size, AbsScale(transform())) * 0.5f;
@@ -116,11 +100,6 @@ bool BoxCollider::Contains(Vec3 world) const {
 void BoxCollider::Load(const nlohmann::json& fields) {
     LoadCommon(fields);
     size = jf::V3(fields, "size", size);
-}
-void BoxCollider::CopyFrom(const Component& other) {
-    const auto& o = static_cast<const BoxCollider&>(other);
-    CopyCommon(o);
-    size = o.size;
 }
 
 void RegisterPhysicsComponents() {

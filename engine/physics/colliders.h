@@ -37,7 +37,6 @@ public:
 
 protected:
     void LoadCommon(const nlohmann::json& fields);
-    void CopyCommon(const Collider& other);
 };
 
 class SphereCollider : public Collider {
@@ -47,7 +46,6 @@ public:
     bool Contains(Vec3 world) const override;
     float WorldRadius() const;
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 // A capsule standing along one axis (0 X, 1 Y, 2 Z); height includes both caps.
@@ -61,7 +59,6 @@ public:
     // The segment between the caps' centres and the world radius.
     void WorldSegment(Vec3* a, Vec3* b, float* worldRadius) const;
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 class BoxCollider : public Collider {
@@ -70,7 +67,6 @@ public:
     void WorldBounds(Vec3* min, Vec3* max) const override;
     bool Contains(Vec3 world) const override;
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 // Implemented by components that want the reports of a trigger on their object.

@@ -2,9 +2,10 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/overlap.h"
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_input.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,9 +34,23 @@ void ForEachListener(GameObject& go, Fn&& fn) {
         if (auto* l = dynamic_cast<Listener*>(c); l && c->isActiveAndEnabled()) fn(*l);
 }
 
+// Takes the presses the interface leaves to the scene.
+class TapPicker final : public ScenePointer {
+public:
+    explicit TapPicker(PhysicsWorld& world) : world_(world) {}
+    void PointerDown(Vec2 px, Vec2 screenPx) override { world_.PointerDown(px, screenPx); }
+    void PointerUp(Vec2 px, Vec2 screenPx) override { world_.PointerUp(px, screenPx); }
+    void PointerCancel() override { world_.PointerCancel(); }
+
+private:
+    PhysicsWorld& world_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& world) : picker(world) {}
+
     struct Pair {
         Collider* trigger = nullptr;
         Collider* other = nullptr;
@@ -52,6 +67,7 @@ struct PhysicsWorld::Impl {
     Collider* pressed = nullptr;
     Vec2 pressedAt{};
     std::weak_ptr<const void> pressedLife;
+    TapPicker picker;
 
     Pair* Find(Collider* trigger, Collider* other) {
         for (Pair& p : pairs)
@@ -60,8 +76,16 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+// The world asks for the interface input while it is made, so the input is made first and
+// outlives it.
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
+    UiInput::Instance().SetScenePointer(&impl_->picker);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    UiInput& input = UiInput::Instance();
+    if (input.scenePointer() == &impl_->picker) input.SetScenePointer(nullptr);
+}
 
 PhysicsWorld& PhysicsWorld::Instance() {
     static PhysicsWorld world;

@@ -4,7 +4,7 @@
 // keep pace), and drawing only of the frames it is asked to capture.
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
-#include "engine/platform/game_area.h"
+#include "engine/render/game_area.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "engine/render/render_components.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/component_registry.h"
 
 namespace engine {

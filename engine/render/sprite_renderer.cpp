@@ -1,10 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/anim/animator.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/json_fields.h"
-#include "engine/ui/graphic.h"
 
 #include <algorithm>
 
@@ -64,31 +64,15 @@ void SceneGraphic::LoadCommon(const nlohmann::json& f) {
     posed = Bool(f, "posed", posed);
 }
 
-void SceneGraphic::CopyCommon(const SceneGraphic& o) {
-    color = o.color;
-    size = o.size;
-    pivot = o.pivot;
-    sortingOrder = o.sortingOrder;
-    posed = o.posed;
-}
-
 void SpriteRenderer::Load(const nlohmann::json& f) {
     LoadCommon(f);
     flipX = json_fields::Bool(f, "flipX", flipX);
     if (auto it = f.find("sprite"); it != f.end() && it->is_string()) {
         const std::string name = it->get<std::string>();
-        sprite = Image::FindSprite(name);
+        sprite = AssetStore::Instance().FindAtlasSprite(name);
         if (!sprite && !name.empty())
             Log::Error("SpriteRenderer on " + gameObject().name() + ": sprite \"" + name + "\" not found (Atlas/" +
                        name + ".png)");
-    }
-}
-
-void SpriteRenderer::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const SpriteRenderer*>(&other)) {
-        CopyCommon(*o);
-        sprite = o->sprite;
-        flipX = o->flipX;
     }
 }
 
@@ -97,14 +81,6 @@ void ShapeRenderer::Load(const nlohmann::json& f) {
     const std::string kind = json_fields::String(f, "shape", shape == ShapeKind::Ellipse ? "ellipse" : "rect");
     shape = kind == "ellipse" ? ShapeKind::Ellipse : ShapeKind::Rectangle;
     cornerRadius = json_fields::Float(f, "cornerRadius", cornerRadius);
-}
-
-void ShapeRenderer::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const ShapeRenderer*>(&other)) {
-        CopyCommon(*o);
-        shape = o->shape;
-        cornerRadius = o->cornerRadius;
-    }
 }
 
 }  // namespace engine

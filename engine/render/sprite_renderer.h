@@ -51,7 +51,6 @@ public:
 protected:
     // Shared fields: "color", "size", "pivot", "sortingOrder", "posed".
     void LoadCommon(const nlohmann::json& fields);
-    void CopyCommon(const SceneGraphic& other);
 
 private:
     friend struct SceneDrawOrder;
@@ -66,7 +65,6 @@ public:
 
     // Fields: "sprite" ("atlas/name" under Atlas/), "flipX", and the shared ones.
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 enum class ShapeKind { Rectangle = 0, Ellipse = 1 };
@@ -78,7 +76,6 @@ public:
 
     // Fields: "shape": "rect"|"ellipse", "cornerRadius", and the shared ones.
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 }  // namespace engine

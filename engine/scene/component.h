@@ -35,8 +35,6 @@ public:
 
     // Reads the component's fields from its entry in a template. Called before Awake.
     virtual void Load(const nlohmann::json& /*fields*/) {}
-    // Copies the fields of another component of the same type (used when cloning live objects).
-    virtual void CopyFrom(const Component& /*other*/) {}
 
     // The layout rectangle of user-interface objects answers true (templates' "rect" key).
     virtual bool IsRectTransform() const { return false; }

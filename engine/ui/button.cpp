@@ -100,16 +100,4 @@ void Button::Load(const nlohmann::json& f) {
     repeatFastest = json_fields::Float(f, "repeatFastest", repeatFastest);
 }
 
-void Button::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Button*>(&other)) {
-        interactable = o->interactable;
-        pressScale = o->pressScale;
-        holdRepeat = o->holdRepeat;
-        repeatDelay = o->repeatDelay;
-        repeatFirstInterval = o->repeatFirstInterval;
-        repeatAccel = o->repeatAccel;
-        repeatFastest = o->repeatFastest;
-    }
-}
-
 }  // namespace engine

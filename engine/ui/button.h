@@ -61,7 +61,6 @@ public:
     // "interactable", "pressScale", "holdRepeat", "repeatDelay", "repeatFirstInterval",
     // "repeatAccel", "repeatFastest".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;    // settings only, not the listeners
     void OnDisable() override;
     void Update() override;
 

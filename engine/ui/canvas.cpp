@@ -58,15 +58,6 @@ void Canvas::Load(const nlohmann::json& f) {
     worldScale = Float(f, "worldScale", worldScale);
 }
 
-void Canvas::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Canvas*>(&other)) {
-        mode = o->mode;
-        sortingOrder = o->sortingOrder;
-        referenceResolution = o->referenceResolution;
-        worldScale = o->worldScale;
-    }
-}
-
 void Canvas::OnEnable() {
     Enabled().push_back(this);
 }
@@ -93,14 +84,6 @@ void CanvasGroup::Load(const nlohmann::json& f) {
     alpha = Float(f, "alpha", alpha);
     interactable = Bool(f, "interactable", interactable);
     blocksRaycasts = Bool(f, "blocksRaycasts", blocksRaycasts);
-}
-
-void CanvasGroup::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const CanvasGroup*>(&other)) {
-        alpha = o->alpha;
-        interactable = o->interactable;
-        blocksRaycasts = o->blocksRaycasts;
-    }
 }
 
 }  // namespace engine

@@ -28,7 +28,6 @@ public:
 
     // Fields: "mode": "screen"|"world", "sortingOrder", "referenceResolution", "worldScale".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -47,7 +46,6 @@ public:
     bool blocksRaycasts = true;
     // Fields: "alpha", "interactable", "blocksRaycasts".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 }  // namespace engine

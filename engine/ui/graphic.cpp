@@ -52,13 +52,6 @@ void LoadGraphic(Graphic& g, const nlohmann::json& f) {
 
 }  // namespace
 
-const Sprite* Image::FindSprite(std::string_view atlasAndName) {
-    if (atlasAndName.empty()) return nullptr;
-    std::string path = "Atlas/";
-    path += atlasAndName;
-    return AssetStore::Instance().LoadSprite(path);
-}
-
 void Image::SetNativeSize() {
     if (!sprite) return;
     if (auto* rect = gameObject().GetComponent<RectTransform>())
@@ -70,7 +63,7 @@ void Image::Load(const nlohmann::json& f) {
     LoadGraphic(*this, f);
     if (auto it = f.find("sprite"); it != f.end() && it->is_string()) {
         const std::string name = it->get<std::string>();
-        sprite = FindSprite(name);
+        sprite = AssetStore::Instance().FindAtlasSprite(name);
         if (!sprite && !name.empty())
             Log::Error("Image on " + gameObject().name() + ": sprite \"" + name + "\" not found (Atlas/" + name +
                        ".png); drawing a plain rectangle");
@@ -90,20 +83,6 @@ void Image::Load(const nlohmann::json& f) {
     cornerRadius = Float(f, "cornerRadius", cornerRadius);
 }
 
-void Image::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Image*>(&other)) {
-        color = o->color;
-        raycastTarget = o->raycastTarget;
-        sprite = o->sprite;
-        type = o->type;
-        fillMethod = o->fillMethod;
-        fillAmount = o->fillAmount;
-        preserveAspect = o->preserveAspect;
-        for (int i = 0; i < 4; ++i) border[i] = o->border[i];
-        cornerRadius = o->cornerRadius;
-    }
-}
-
 void Text::Load(const nlohmann::json& f) {
     using namespace json_fields;
     LoadGraphic(*this, f);
@@ -115,21 +94,6 @@ void Text::Load(const nlohmann::json& f) {
     outlineWidth = Float(f, "outlineWidth", outlineWidth);
     wrap = Bool(f, "wrap", wrap);
     bestFit = Bool(f, "bestFit", bestFit);
-}
-
-void Text::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Text*>(&other)) {
-        color = o->color;
-        raycastTarget = o->raycastTarget;
-        text = o->text;
-        fontSize = o->fontSize;
-        bold = o->bold;
-        alignment = o->alignment;
-        outlineColor = o->outlineColor;
-        outlineWidth = o->outlineWidth;
-        wrap = o->wrap;
-        bestFit = o->bestFit;
-    }
 }
 
 }  // namespace engine

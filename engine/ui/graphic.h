@@ -33,8 +33,6 @@ public:
 
     // Sets the RectTransform's size to the sprite's pixel size (one pixel per canvas unit).
     void SetNativeSize();
-    // The sprite "atlas/name" (file Atlas/<atlas>/<name>.png), or nullptr when missing.
-    static const Sprite* FindSprite(std::string_view atlasAndName);
 
     // Fields: "sprite": "UI/btnCost" (atlas/name under Atlas/), "color", "imageType"
     // ("Simple"|"Sliced"|"Filled"; "type" names the component itself), "fillMethod"
@@ -42,7 +40,6 @@ public:
     // one number), "cornerRadius". Horizontal fills grow from the left, vertical from the bottom, radial ones clockwise
     // from the top.
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 enum class TextAnchor {
@@ -74,7 +71,6 @@ public:
     // Fields: "text", "fontSize", "bold", "alignment" ("MiddleCenter"...), "color",
     // "outlineColor", "outlineWidth", "wrap", "bestFit", "raycastTarget".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 }  // namespace engine

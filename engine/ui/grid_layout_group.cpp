@@ -56,15 +56,4 @@ void GridLayoutGroup::Load(const nlohmann::json& f) {
     fitHeight = Bool(f, "fitHeight", fitHeight);
 }
 
-void GridLayoutGroup::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const GridLayoutGroup*>(&other)) {
-        cellSize = o->cellSize;
-        spacing = o->spacing;
-        constraintCount = o->constraintCount;
-        paddingLeft = o->paddingLeft;
-        paddingTop = o->paddingTop;
-        fitHeight = o->fitHeight;
-    }
-}
-
 }  // namespace engine

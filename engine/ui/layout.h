@@ -29,7 +29,6 @@ public:
     void Awake() override;
     void OnDisable() override;
     void Load(const nlohmann::json& fields) override;  // "horizontal", "vertical", "content", "wheelStep"
-    void CopyFrom(const Component& other) override;
 
 private:
     bool FindContent();
@@ -58,7 +57,6 @@ public:
     int ColumnsFor(float width) const;
     // Fields: "cellSize", "spacing", "constraintCount", "paddingLeft", "paddingTop", "fitHeight".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 }  // namespace engine

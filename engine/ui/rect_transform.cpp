@@ -46,13 +46,4 @@ void RectTransform::Load(const nlohmann::json& f) {
     if (f.contains("pos")) setAnchoredPosition(V2(f, "pos", anchoredPosition()));
 }
 
-void RectTransform::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const RectTransform*>(&other)) {
-        anchorMin = o->anchorMin;
-        anchorMax = o->anchorMax;
-        pivot = o->pivot;
-        sizeDelta = o->sizeDelta;
-    }
-}
-
 }  // namespace engine

@@ -35,7 +35,6 @@ public:
     // "pos" (anchored position), or "stretch": true for anchors (0,0)-(1,1) with "size"
     // as the inset delta (default 0,0).
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
 };
 
 }  // namespace engine

@@ -104,13 +104,4 @@ void ScrollRect::Load(const nlohmann::json& f) {
     wheelStep = Float(f, "wheelStep", wheelStep);
 }
 
-void ScrollRect::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const ScrollRect*>(&other)) {
-        horizontal = o->horizontal;
-        vertical = o->vertical;
-        contentName_ = o->contentName_;
-        wheelStep = o->wheelStep;
-    }
-}
-
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/ui_input.h"
 
-#include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -139,7 +138,7 @@ void UiInput::PointerDown(Vec2 px) {
     pressedScroll_ = ScrollFor(hit);
     if (pressed_ && !pressed_->IsInteractable()) pressed_ = nullptr;  // swallowed, no bounce
     if (pressed_) pressed_->OnPointerDown();
-    if (!pressedOnUi_) PhysicsWorld::Instance().PointerDown(px, screen_);
+    if (!pressedOnUi_ && scenePointer_) scenePointer_->PointerDown(px, screen_);
 }
 
 void UiInput::PointerMove(Vec2 px) {
@@ -150,7 +149,7 @@ void UiInput::PointerMove(Vec2 px) {
         if ((px - downPos_).Length() <= dragThreshold) return;
         dragging_ = true;
         delta = px - downPos_;  // the movement below the threshold counts too
-        PhysicsWorld::Instance().PointerCancel();  // a drag is no tap on the scene either
+        if (scenePointer_) scenePointer_->PointerCancel();  // a drag is no tap on the scene either
         if (pressed_) {
             pressed_->OnPointerUp();  // a drag is not a tap
             pressed_ = nullptr;
@@ -184,7 +183,7 @@ void UiInput::PointerUp(Vec2 px) {
     if (wasDragging) {
         if (onSceneDragEnd) onSceneDragEnd(px);
     } else {
-        PhysicsWorld::Instance().PointerUp(px, screen_);
+        if (scenePointer_) scenePointer_->PointerUp(px, screen_);
         if (onSceneTap) onSceneTap(px);
     }
 }
@@ -241,7 +240,7 @@ void UiInput::Reset() {
     down_ = dragging_ = pressedOnUi_ = false;
     pressed_ = nullptr;
     pressedScroll_ = nullptr;
-    PhysicsWorld::Instance().PointerCancel();
+    if (scenePointer_) scenePointer_->PointerCancel();
 }
 
 }  // namespace engine

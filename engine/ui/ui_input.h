@@ -19,6 +19,17 @@ class Canvas;
 class GameObject;
 class ScrollRect;
 
+// Where the presses the interface does not take go to be picked in the scene (the physics
+// world registers itself). It hears the press, the release that ends it without a drag, and
+// the cancel when the press becomes a drag or the gesture is dropped.
+class ScenePointer {
+public:
+    virtual ~ScenePointer() = default;
+    virtual void PointerDown(Vec2 px, Vec2 screenPx) = 0;
+    virtual void PointerUp(Vec2 px, Vec2 screenPx) = 0;
+    virtual void PointerCancel() = 0;
+};
+
 class UiInput {
 public:
     static UiInput& Instance();
@@ -67,7 +78,10 @@ public:
     // Ends any gesture in progress without effects (scene reloads, tests).
     void Reset();
 
-    // Scene side: called when the interface does not take the event.
+    // Scene side: called when the interface does not take the event. The scene pointer
+    // hears a release before onSceneTap; nullptr unregisters it.
+    void SetScenePointer(ScenePointer* pointer) { scenePointer_ = pointer; }
+    ScenePointer* scenePointer() const { return scenePointer_; }
     std::function<void(Vec2 px)> onSceneTap;
     std::function<void(Vec2 deltaPx)> onSceneDrag;
     std::function<void(Vec2 px)> onSceneDragEnd;
@@ -87,6 +101,7 @@ private:
     Button* pressed_ = nullptr;
     ScrollRect* pressedScroll_ = nullptr;
     bool pressedOnUi_ = false;
+    ScenePointer* scenePointer_ = nullptr;
     mutable std::vector<Canvas*> canvases_;
 };
 

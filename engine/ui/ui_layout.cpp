@@ -1,6 +1,6 @@
 #include "engine/ui/ui_layout.h"
 
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

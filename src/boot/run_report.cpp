@@ -7,12 +7,12 @@
 #include "economy/teach_mgr.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "framework/enum_names.h"
 #include "framework/sound_mgr.h"
 #include "framework/window_mgr.h"
 #include "guards/soldier_mgr.h"
 #include "uprising/enemy_mgr.h"
 
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <string_view>
@@ -20,17 +20,11 @@
 namespace warden {
 namespace {
 
-std::string_view TeachName(TeachType t) {
-    static constexpr std::array<std::string_view, 6> kNames = {"Unlock1", "UpgradeX10", "Mul", "UpgradeX100", "Unlock2",
-                                                               "None"};
-    const auto i = static_cast<size_t>(t);
-    return i < kNames.size() ? kNames[i] : std::string_view{"?"};
-}
-
-std::string_view StepName(UPGRADE_TYPE t) {
-    static constexpr std::array<std::string_view, 4> kNames = {"X1", "X10", "X50", "MAX"};
-    const auto i = static_cast<size_t>(t);
-    return i < kNames.size() ? kNames[i] : std::string_view{"?"};
+// The member's name, or "?" for a value that names none.
+template <class E>
+std::string_view NameOrUnknown(E value) {
+    const std::string_view name = EnumName(value);
+    return name.empty() ? std::string_view{"?"} : name;
 }
 
 }  // namespace
@@ -52,8 +46,8 @@ nlohmann::json RunReport::Build() {
         }
         report["rooms_unlocked"] = rooms;
     }
-    if (TeachMgr::HasInstance()) report["tutorial"] = TeachName(TeachMgr::Instance().CurTeachType());
-    if (BattleMgr::HasInstance()) report["upgrade_step"] = StepName(BattleMgr::Instance().UpgradeType());
+    if (TeachMgr::HasInstance()) report["tutorial"] = NameOrUnknown(TeachMgr::Instance().CurTeachType());
+    if (BattleMgr::HasInstance()) report["upgrade_step"] = NameOrUnknown(BattleMgr::Instance().UpgradeType());
     if (RunStats::HasInstance()) {
         const RunStats& s = RunStats::Instance();
         report["uprisings"] = {{"started", s.uprisingsStarted},

@@ -3,119 +3,28 @@
 #include <array>
 
 namespace warden {
+namespace {
+
+// Names by id - 1; the check below fails the build when an id leaves a gap or repeats.
+constexpr std::array<std::string_view, kSendTypeCount> kNames = {
+#define WARDEN_SEND_TYPE(name, id) #name,
+#include "framework/send_type_list.def"
+#undef WARDEN_SEND_TYPE
+};
+
+constexpr bool IdsRunFromOne() {
+    int expected = 1;
+#define WARDEN_SEND_TYPE(name, id) \
+    if (id != expected++) return false;
+#include "framework/send_type_list.def"
+#undef WARDEN_SEND_TYPE
+    return true;
+}
+static_assert(IdsRunFromOne());
+
+}  // namespace
 
 std::string_view SendTypeName(SendType type) {
-    static constexpr std::array<std::string_view, kSendTypeCount> kNames = {
-        "TimeUpdate",
-        "LoadingProgress",
-        "SignChane",
-        "GradeChange",
-        "ExpChange",
-        "GoldChange",
-        "ScoreChange",
-        "RoleChange",
-        "SignDayChange",
-        "TryUnLockItem",
-        "UnLockItemSuccess",
-        "UseItemChange",
-        "TaskComplete",
-        "TaskValueChange",
-        "LangChange",
-        "RoomStateChange",
-        "UpgradeTypeChange",
-        "DiamondChange",
-        "BarrierStateChange",
-        "UpgradePriceChange",
-        "UnlockNewRoom",
-        "ShowRoomUI",
-        "UpgradeRoomLevel",
-        "WorldChange",
-        "RoomProductTimeChange",
-        "NextWorld",
-        "PreWorld",
-        "CreateNewRoomView",
-        "CreateNewWorldRoom",
-        "TryChangeUpgradeType",
-        "SaveData",
-        "RefreshCamera",
-        "TryCreateNewRoom",
-        "RoomBarrierTimeChange",
-        "SoldierHPChange",
-        "SoldierInfoExpChange",
-        "RefreshSoldierReliveTime",
-        "SoldierDeath",
-        "RefreshFloorViewIncome",
-        "SoldierInfoUpgrade",
-        "CreateSoldierBullet",
-        "CreateEnemyDamageTip",
-        "EnemyFightStateChange",
-        "EnemyBeTapCountChange",
-        "IsShowEnemyChange",
-        "TapEnemy",
-        "EnemyWin",
-        "EnemyDeath",
-        "SoldierHit",
-        "FloorUnlock",
-        "ShowEnemy",
-        "TryStartFight",
-        "FactoryChange",
-        "EnemySkipWin",
-        "UnlockFloorSuccess",
-        "FloorInfoSoldierChange",
-        "ChangeFactoryEnemy",
-        "SoldierWin",
-        "ClearAllEnemyView",
-        "ShowEnemyTimeChange",
-        "InitEnemyView",
-        "EnemyHPChange",
-        "CreateEnemyBullet",
-        "CreateSoldierDamageTip",
-        "CreateTapTip",
-        "EnemyHit",
-        "AddFightReward",
-        "TryAddSoldierInfo",
-        "TryChangeSortType",
-        "AddSoldierOfflineExp",
-        "FloorPrestigeUpgrade",
-        "FirstSoldierReward",
-        "AddSoldierInfoSuccess",
-        "SortTypeChange",
-        "HideFlyReward",
-        "EnemyInfoStateChange",
-        "EnemyExit",
-        "EnemyEnter",
-        "TrySoldierHit",
-        "RemoveEnterEnemy",
-        "AddFightSoldierReward",
-        "EnemyHidEnter",
-        "EnemyHide",
-        "ResetEnemyPos",
-        "RoomStartFight",
-        "RoomCompleteFight",
-        "HideAllView",
-        "NextTeach",
-        "TeachTypeChange",
-        "OfflineTimeGain",
-        "ShowUpgradeTip",
-        "MoveToFightRoom",
-        "ClearSoldierState",
-        "CreateAddGoldTip",
-        "TryRewardKey",
-        "RefreshRewardChest",
-        "OpenChest",
-        "TryOpenChest",
-        "SetChestData",
-        "ShowEnemyWinAnim",
-        "CreateNewWorldSoldier",
-        "SetEnemyWinAnim",
-        "EnemyWinEnter",
-        "EnemyHideWin",
-        "HideEnemyWinAnim",
-        "ShowFlyReward",
-        "OpenBoost",
-        "SpeedBoostOpen",
-        "ShowRate",
-    };
     const int id = static_cast<int>(type);
     return id >= 1 && id <= kSendTypeCount ? kNames[static_cast<size_t>(id - 1)] : std::string_view{};
 }

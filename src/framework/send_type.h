@@ -1,125 +1,24 @@
 #pragma once
-// Message ids of the game's bus, numbered from 1 in catalogue order (ShowRate is 109).
+// Message ids of the game's bus, numbered from 1 (ShowRate is 109), listed in send_type_list.def.
 #include <cstdint>
 #include <string_view>
 
 namespace warden {
 
 enum class SendType : std::int32_t {
-    TimeUpdate = 1,
-    LoadingProgress = 2,
-    SignChane = 3,
-    GradeChange = 4,
-    ExpChange = 5,
-    GoldChange = 6,
-    ScoreChange = 7,
-    RoleChange = 8,
-    SignDayChange = 9,
-    TryUnLockItem = 10,
-    UnLockItemSuccess = 11,
-    UseItemChange = 12,
-    TaskComplete = 13,
-    TaskValueChange = 14,
-    LangChange = 15,
-    RoomStateChange = 16,
-    UpgradeTypeChange = 17,
-    DiamondChange = 18,
-    BarrierStateChange = 19,
-    UpgradePriceChange = 20,
-    UnlockNewRoom = 21,
-    ShowRoomUI = 22,
-    UpgradeRoomLevel = 23,
-    WorldChange = 24,
-    RoomProductTimeChange = 25,
-    NextWorld = 26,
-    PreWorld = 27,
-    CreateNewRoomView = 28,
-    CreateNewWorldRoom = 29,
-    TryChangeUpgradeType = 30,
-    SaveData = 31,
-    RefreshCamera = 32,
-    TryCreateNewRoom = 33,
-    RoomBarrierTimeChange = 34,
-    SoldierHPChange = 35,
-    SoldierInfoExpChange = 36,
-    RefreshSoldierReliveTime = 37,
-    SoldierDeath = 38,
-    RefreshFloorViewIncome = 39,
-    SoldierInfoUpgrade = 40,
-    CreateSoldierBullet = 41,
-    CreateEnemyDamageTip = 42,
-    EnemyFightStateChange = 43,
-    EnemyBeTapCountChange = 44,
-    IsShowEnemyChange = 45,
-    TapEnemy = 46,
-    EnemyWin = 47,
-    EnemyDeath = 48,
-    SoldierHit = 49,
-    FloorUnlock = 50,
-    ShowEnemy = 51,
-    TryStartFight = 52,
-    FactoryChange = 53,
-    EnemySkipWin = 54,
-    UnlockFloorSuccess = 55,
-    FloorInfoSoldierChange = 56,
-    ChangeFactoryEnemy = 57,
-    SoldierWin = 58,
-    ClearAllEnemyView = 59,
-    ShowEnemyTimeChange = 60,
-    InitEnemyView = 61,
-    EnemyHPChange = 62,
-    CreateEnemyBullet = 63,
-    CreateSoldierDamageTip = 64,
-    CreateTapTip = 65,
-    EnemyHit = 66,
-    AddFightReward = 67,
-    TryAddSoldierInfo = 68,
-    TryChangeSortType = 69,
-    AddSoldierOfflineExp = 70,
-    FloorPrestigeUpgrade = 71,
-    FirstSoldierReward = 72,
-    AddSoldierInfoSuccess = 73,
-    SortTypeChange = 74,
-    HideFlyReward = 75,
-    EnemyInfoStateChange = 76,
-    EnemyExit = 77,
-    EnemyEnter = 78,
-    TrySoldierHit = 79,
-    RemoveEnterEnemy = 80,
-    AddFightSoldierReward = 81,
-    EnemyHidEnter = 82,
-    EnemyHide = 83,
-    ResetEnemyPos = 84,
-    RoomStartFight = 85,
-    RoomCompleteFight = 86,
-    HideAllView = 87,
-    NextTeach = 88,
-    TeachTypeChange = 89,
-    OfflineTimeGain = 90,
-    ShowUpgradeTip = 91,
-    MoveToFightRoom = 92,
-    ClearSoldierState = 93,
-    CreateAddGoldTip = 94,
-    TryRewardKey = 95,
-    RefreshRewardChest = 96,
-    OpenChest = 97,
-    TryOpenChest = 98,
-    SetChestData = 99,
-    ShowEnemyWinAnim = 100,
-    CreateNewWorldSoldier = 101,
-    SetEnemyWinAnim = 102,
-    EnemyWinEnter = 103,
-    EnemyHideWin = 104,
-    HideEnemyWinAnim = 105,
-    ShowFlyReward = 106,
-    OpenBoost = 107,
-    SpeedBoostOpen = 108,
-    ShowRate = 109,
+#define WARDEN_SEND_TYPE(name, id) name = id,
+#include "framework/send_type_list.def"
+#undef WARDEN_SEND_TYPE
 };
 
-constexpr int kSendTypeCount = 109;
+// How many ids there are; they run from 1 to this count without gaps (send_type.cpp checks).
+constexpr int kSendTypeCount = 0
+#define WARDEN_SEND_TYPE(name, id) +1
+#include "framework/send_type_list.def"
+#undef WARDEN_SEND_TYPE
+    ;
 
-// The id's name ("GoldChange"), or "" for a value outside the catalogue.
+// The id's name ("GoldChange"), or "" for a value that is no id.
 std::string_view SendTypeName(SendType type);
 
 }  // namespace warden

@@ -39,18 +39,4 @@ void WindowInfo::Load(const nlohmann::json& fields) {
     group = jf::Int(fields, "group", group);
 }
 
-void WindowInfo::CopyFrom(const engine::Component& other) {
-    if (const auto* o = dynamic_cast<const WindowInfo*>(&other)) {
-        windowType = o->windowType;
-        openAnimType = o->openAnimType;
-        closeAnimType = o->closeAnimType;
-        animTime = o->animTime;
-        closeOnEmpty = o->closeOnEmpty;
-        mask = o->mask;
-        defaultPos = o->defaultPos;
-        openPos = o->openPos;
-        group = o->group;
-    }
-}
-
 }  // namespace warden

@@ -28,7 +28,6 @@ public:
     int group = 0;
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const engine::Component& other) override;
 };
 
 }  // namespace warden

@@ -1,8 +1,8 @@
 #include "prison/prisoner_mgr.h"
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/ui/graphic.h"
 #include "framework/object_pool.h"
 #include "framework/send.h"
 #include "framework/util.h"
@@ -14,7 +14,7 @@ namespace warden {
 namespace {
 
 const engine::Sprite* LoadBody(const char* name) {
-    const engine::Sprite* sprite = engine::Image::FindSprite(name);
+    const engine::Sprite* sprite = engine::AssetStore::Instance().FindAtlasSprite(name);
     if (!sprite) engine::Log::Warning(std::string("Prisoner body sprite missing: ") + name);
     return sprite;
 }

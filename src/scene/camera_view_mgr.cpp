@@ -3,7 +3,7 @@
 #include "economy/room_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_input.h"

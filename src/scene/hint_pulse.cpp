@@ -19,16 +19,6 @@ void HintPulse::Load(const nlohmann::json& f) {
     hideOtherwise = jf::Bool(f, "hideOtherwise", hideOtherwise);
 }
 
-void HintPulse::CopyFrom(const engine::Component& other) {
-    if (const auto* o = dynamic_cast<const HintPulse*>(&other)) {
-        scale = o->scale;
-        offset = o->offset;
-        speed = o->speed;
-        whileState = o->whileState;
-        hideOtherwise = o->hideOtherwise;
-    }
-}
-
 void HintPulse::Awake() {
     baseScale_ = transform().localScale();
     basePos_ = transform().localPosition();

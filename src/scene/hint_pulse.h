@@ -22,7 +22,6 @@ public:
 
     // Fields: "scale", "offset", "speed", "whileState", "hideOtherwise".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const engine::Component& other) override;
     void Awake() override;
     void OnEnable() override;
     void Update() override;

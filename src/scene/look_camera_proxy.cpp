@@ -1,6 +1,6 @@
 #include "scene/look_camera_proxy.h"
 
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 

@@ -20,10 +20,4 @@ void PointLevelProxy::Load(const nlohmann::json& fields) {
     viewPath = engine::json_fields::String(fields, "viewTR", viewPath);
 }
 
-void PointLevelProxy::CopyFrom(const engine::Component& other) {
-    const auto& o = static_cast<const PointLevelProxy&>(other);
-    PointLevel = o.PointLevel;
-    viewPath = o.viewPath;
-}
-
 }  // namespace warden

@@ -20,7 +20,6 @@ public:
     std::string viewPath;
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const engine::Component& other) override;
 
 private:
     engine::Transform* view_ = nullptr;

@@ -4,7 +4,7 @@
 #include "economy/room_mgr.h"
 #include "economy/teach_mgr.h"
 #include "engine/core/dotnet_format.h"
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"

@@ -9,7 +9,6 @@
 namespace warden {
 
 void RotateProxy::Load(const nlohmann::json& fields) { speed = engine::json_fields::V3(fields, "speed", speed); }
-void RotateProxy::CopyFrom(const engine::Component& other) { speed = static_cast<const RotateProxy&>(other).speed; }
 
 void RotateProxy::OnEnable() {
     angles_ = {};

@@ -12,7 +12,6 @@ public:
     engine::Vec3 speed{};
 
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const engine::Component& other) override;
     void OnEnable() override;
     void Update() override;
 

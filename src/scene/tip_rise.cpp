@@ -16,14 +16,6 @@ void TipRise::Load(const nlohmann::json& f) {
     fadeFrom = jf::Float(f, "fadeFrom", fadeFrom);
 }
 
-void TipRise::CopyFrom(const engine::Component& other) {
-    if (const auto* o = dynamic_cast<const TipRise*>(&other)) {
-        rise = o->rise;
-        duration = o->duration;
-        fadeFrom = o->fadeFrom;
-    }
-}
-
 void TipRise::Awake() { group_ = gameObject().GetComponent<engine::CanvasGroup>(); }
 
 void TipRise::OnEnable() {

@@ -19,7 +19,6 @@ public:
 
     // Fields: "rise", "duration", "fadeFrom".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const engine::Component& other) override;
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -57,14 +57,4 @@ void AnimText::Load(const nlohmann::json& fields) {
     curAnimTime = animTime;
 }
 
-void AnimText::CopyFrom(const engine::Component& other) {
-    engine::Text::CopyFrom(other);
-    if (const auto* o = dynamic_cast<const AnimText*>(&other)) {
-        headStr = o->headStr;
-        animTime = o->animTime;
-        skipNumLimit = o->skipNumLimit;
-        curAnimTime = animTime;
-    }
-}
-
 }  // namespace warden

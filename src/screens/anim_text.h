@@ -33,7 +33,6 @@ public:
     void Update() override;
     void OnDisable() override;
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const engine::Component& other) override;
 
 private:
     void WriteText();

@@ -4,7 +4,7 @@
 // tapped. A tap opens the bonus window with what it offers: five minutes of income, or the
 // income boost (never while a boost runs). Whenever it disappears it sends HideFlyReward.
 //
-// Positions are kept in world units as the design gives them; the bonus sits on the canvas,
+// Positions are kept in world units, as the hover points are laid out; the bonus sits on the canvas,
 // so they are drawn scaled to canvas units (kCanvasPerUnit) about the screen's centre.
 //
 // It never flies over what the player is about to tap: its body (the child "Button") keeps

@@ -10,10 +10,6 @@ namespace warden {
 
 void LangProxy::Load(const nlohmann::json& fields) { key = engine::json_fields::String(fields, "key", key); }
 
-void LangProxy::CopyFrom(const engine::Component& other) {
-    if (const auto* o = dynamic_cast<const LangProxy*>(&other)) key = o->key;
-}
-
 void LangProxy::Awake() {
     txt = gameObject().GetComponent<engine::Text>();
     langKey = !key.empty() ? key : txt ? txt->text : std::string();

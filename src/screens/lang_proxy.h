@@ -19,7 +19,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const engine::Component& other) override;
 
     // Shows the text of `langKey` on the label.
     void Apply();

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/enum_names.h"
 #include "framework/send.h"
 #include "framework/util.h"
 #include "framework/window_mgr.h"
@@ -53,15 +54,7 @@ void ShowIf(engine::Component* widget, bool show) {
 
 }  // namespace
 
-std::string_view MainWindow::UpgradeTypeName(UPGRADE_TYPE type) {
-    switch (type) {
-        case UPGRADE_TYPE::X1: return "X1";
-        case UPGRADE_TYPE::X10: return "X10";
-        case UPGRADE_TYPE::X50: return "X50";
-        case UPGRADE_TYPE::MAX: return "MAX";
-    }
-    return "";
-}
+std::string_view MainWindow::UpgradeTypeName(UPGRADE_TYPE type) { return EnumName(type); }
 
 void MainWindow::InitCtrl() {
     engine::GameObject* root = &gameObject();

@@ -1,6 +1,6 @@
 // The bot's taps on attackers during an uprising: a press and a release on the figure's
 // screen position, picked by the scene's colliders like a finger's.
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_input.h"

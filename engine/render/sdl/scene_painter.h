@@ -1,8 +1,8 @@
 #pragma once
 // Draws the scene's sprites and shapes through the camera, posing animated figures.
-#include "engine/render/camera.h"
 #include "engine/render/sdl/painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/camera.h"
 
 #include <vector>
 

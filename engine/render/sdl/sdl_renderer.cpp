@@ -2,10 +2,10 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/render/sdl/painter.h"
 #include "engine/render/sdl/scene_painter.h"
 #include "engine/render/sdl/ui_painter.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 
 #include <SDL_image.h>

@@ -2,7 +2,7 @@
 // The SDL renderer: draws the scene, the world-space canvases, then the screen-space
 // canvases by sorting order, on a window or on an offscreen surface (which needs no
 // display: it works with SDL_VIDEODRIVER=dummy or with no video driver at all).
-#include "engine/platform/game_area.h"
+#include "engine/render/game_area.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 

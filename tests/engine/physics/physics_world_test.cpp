@@ -4,7 +4,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/overlap.h"
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"

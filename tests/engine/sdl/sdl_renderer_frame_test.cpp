@@ -4,8 +4,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -177,7 +177,7 @@ TEST_F(SdlRendererFrameTest, FadingLabelsAndBakedSpritesAllocateNothing) {
     ASSERT_EQ(IMG_SavePNG(png, (dir / "Atlas/Test/panel.png").c_str()), 0);
     SDL_FreeSurface(png);
     engine::AssetStore::Instance().SetRoots({dir.string(), WARDEN_ASSET_DIR});
-    const engine::Sprite* sprite = engine::Image::FindSprite("Test/panel");
+    const engine::Sprite* sprite = engine::AssetStore::Instance().FindAtlasSprite("Test/panel");
     ASSERT_NE(sprite, nullptr);
     auto* stretched = Widget(*root, {-200, 700}, {317, 211})->AddComponent<engine::Image>();
     stretched->sprite = sprite;

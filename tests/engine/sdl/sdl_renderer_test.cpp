@@ -6,8 +6,8 @@
 #include "engine/anim/particle_system.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -131,7 +131,7 @@ protected:
 
 TEST_F(SdlRendererTest, DrawsImagesFillsAndTextIntoTheSavedPng) {
     engine::Image* sprite = Img(*canvas_, 100, 1500, 200, 200);
-    sprite->sprite = engine::Image::FindSprite("Test/redblue");
+    sprite->sprite = engine::AssetStore::Instance().FindAtlasSprite("Test/redblue");
     ASSERT_NE(sprite->sprite, nullptr);
 
     engine::Image* cut = Img(*canvas_, 400, 1500, 200, 200);  // the sprite, filled to its left half
@@ -292,7 +292,7 @@ TEST_F(SdlRendererTest, OutlineSurroundsTheGlyphsEvenlyForEveryAlignment) {
 }
 
 TEST_F(SdlRendererTest, BakedSpritesDrawTheSamePixelsAsTheScaledDrawsBeforeThem) {
-    const engine::Sprite* redblue = engine::Image::FindSprite("Test/redblue");
+    const engine::Sprite* redblue = engine::AssetStore::Instance().FindAtlasSprite("Test/redblue");
     ASSERT_NE(redblue, nullptr);
     Img(*canvas_, 100, 1500, 300, 170)->sprite = redblue;  // stretched
     engine::Image* sliced = Img(*canvas_, 500, 1400, 501, 333, Color(1.f, 0.6f, 0.3f));
@@ -359,7 +359,7 @@ TEST_F(SdlRendererTest, SlicedImagesLeaveNoGapBetweenTheirPiecesAtAnyScale) {
                           {2.f, 60.25f, 700.75f, 201.5f, 99.5f},
                           {2.66f, 33.1f, 500.9f, 150.7f, 91.3f}};
     engine::Image* sliced = Img(*canvas_, 0, 0, 1, 1);
-    sliced->sprite = engine::Image::FindSprite("Test/redblue");
+    sliced->sprite = engine::AssetStore::Instance().FindAtlasSprite("Test/redblue");
     ASSERT_NE(sliced->sprite, nullptr);
     sliced->type = engine::ImageType::Sliced;
     for (float& b : sliced->border) b = 7.f;

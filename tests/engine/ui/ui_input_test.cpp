@@ -1,7 +1,7 @@
 // Pointer input: which widget is on top, what a tap reaches, and what goes to the scene.
 #include "engine/ui/ui_input.h"
 
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/layout.h"
 #include "tests/engine/ui/ui_test_support.h"
 

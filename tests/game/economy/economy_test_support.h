@@ -85,7 +85,8 @@ private:
     std::vector<SendType> order_;
 };
 
-struct RoomSpec {
+// The fields of a room's row in the generator table that tests set (AddRoom adds the row).
+struct TestRoomRow {
     int generatorID = 1001;
     int index = 1;
     int world = 1;
@@ -120,7 +121,7 @@ protected:
         SDKBundle::SetInterIntervalTime(SDKBundle::kDefaultInterIntervalTime);
     }
 
-    static const RefGenerator& AddRoom(const RoomSpec& s) {
+    static const RefGenerator& AddRoom(const TestRoomRow& s) {
         auto ref = std::make_unique<RefGenerator>();
         ref->GeneratorID = s.generatorID;
         ref->Index = s.index;

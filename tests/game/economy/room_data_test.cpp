@@ -12,7 +12,7 @@ namespace {
 class RoomDataTest : public EconomyTest {
 protected:
     // A room of the worked examples (B = 10, M = 1.07, C = 0.01; I = 1, W = 4) at level n.
-    std::unique_ptr<RoomData> Make(int n, RoomSpec spec = {.workingTime = 4}) {
+    std::unique_ptr<RoomData> Make(int n, TestRoomRow spec = {.workingTime = 4}) {
         const RefGenerator& ref = RefGenerator::cacheMap.count(spec.generatorID) ? *RefGenerator::cacheMap[spec.generatorID]
                                                                                   : AddRoom(spec);
         LocalSave::SetInt("RoomUpgradeTime_" + std::to_string(ref.Index), n);

@@ -1,6 +1,6 @@
 // A finger aimed at a walking attacker hits it: a press anywhere within a finger's reach of the
 // drawn body, held for a tenth of a second while the figure walks on, is a tap on it.
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "scene/camera_view_mgr.h"
 #include "services/ad_manager.h"
 #include "engine/ui/ui_input.h"

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST(SendType, IdsFollowTheCatalogue) {
+TEST(SendType, IdsKeepTheirNumbers) {
     EXPECT_EQ(static_cast<int>(SendType::TimeUpdate), 1);
     EXPECT_EQ(static_cast<int>(SendType::GoldChange), 6);
     EXPECT_EQ(static_cast<int>(SendType::SaveData), 31);

@@ -12,7 +12,8 @@
 
 namespace warden::testing {
 
-struct SoldierSpec {
+// The fields of a guard's row in the soldier table that tests set (AddSoldier adds the row).
+struct TestGuardRow {
     int id = 1001;
     int star = 1;
     int maxLevel = 50;
@@ -39,7 +40,7 @@ protected:
         for (int level = 1; level <= 10; ++level) AddAttack(level, 0, 1.f);
     }
 
-    static const RefSoldier& AddSoldier(const SoldierSpec& s) {
+    static const RefSoldier& AddSoldier(const TestGuardRow& s) {
         auto ref = std::make_unique<RefSoldier>();
         ref->SoldierID = s.id;
         ref->StarLevel = s.star;

@@ -18,7 +18,7 @@ using GuardModel = ::warden::SoldierInfo;
 class SoldierInfo : public GuardTest {
 protected:
     // The example row (star 1, r = 60, c = 40), owned, in a started game.
-    GuardModel* StartWithGuard(const SoldierSpec& spec = {}) {
+    GuardModel* StartWithGuard(const TestGuardRow& spec = {}) {
         AddSoldier(spec);
         StartGame();
         GuardModel* s = Guard(spec.id);

@@ -3,7 +3,7 @@
 // the camera, on the shipped room and world templates, with a 540x960 screen.
 #include "../economy/economy_test_support.h"
 
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"

@@ -34,7 +34,7 @@ TEST_F(FlyRewardWindowTest, EachOfferShowsItsOwnTextsIconAndButton) {
         Run(0.35f);
         EXPECT_EQ(Win().bg->localScale(), engine::Vec3::One());
         EXPECT_EQ(Win().txtTitle->text, c.title);
-        EXPECT_EQ(Win().imgIcon->sprite, engine::Image::FindSprite(c.icon));
+        EXPECT_EQ(Win().imgIcon->sprite, engine::AssetStore::Instance().FindAtlasSprite(c.icon));
         EXPECT_NE(Win().imgIcon->sprite, nullptr) << c.icon;
         EXPECT_EQ(Shown(Win().txtReward), c.coin);
         EXPECT_EQ(Shown(Win().btnCollect), c.coin);

@@ -7,7 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/scene/transform.h"
-#include "framework/game_boot.h"
+#include "boot/game_boot.h"
 #include "engine/ui/graphic.h"
 #include "framework/settings_mgr.h"
 #include "framework/sound_mgr.h"

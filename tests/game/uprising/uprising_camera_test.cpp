@@ -1,7 +1,7 @@
 // The camera over an uprising in the whole game: it follows the fight from room to room as
 // the attackers move on, and then to the gate they escape through; a drag held when the
 // fight moves keeps the camera in the player's hands.
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/ui_input.h"
 #include "framework/window_mgr.h"
 #include "scene/camera_view_mgr.h"

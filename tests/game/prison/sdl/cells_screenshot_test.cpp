@@ -1,4 +1,4 @@
-// A picture for the documentation: world 1's cell block at level 50, its five prisoners
+// A picture for docs/screenshots/: world 1's cell block at level 50, its five prisoners
 // strolling behind the bars, drawn offscreen at phone size (540x960) with the camera
 // scrolled onto the cells. It runs only with WARDEN_SCREENSHOT_DIR set and keeps the frame
 // there as cells_bars.png.

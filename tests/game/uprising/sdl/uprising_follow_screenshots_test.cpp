@@ -1,4 +1,4 @@
-// Pictures for the documentation: an uprising with no guard in world 1's three open rooms,
+// Pictures for docs/screenshots/: an uprising with no guard in world 1's three open rooms,
 // drawn offscreen at phone size (540x960) each time the camera has reached the fight, room
 // after room, and the gate the attackers escape through. It runs only with
 // WARDEN_SCREENSHOT_DIR set and keeps the frames there as Uprising_room<k>.png and

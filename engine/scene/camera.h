@@ -30,7 +30,6 @@ public:
 
     // Fields: "orthographicSize", "backgroundColor".
     void Load(const nlohmann::json& fields) override;
-    void CopyFrom(const Component& other) override;
     void OnEnable() override;
     void OnDisable() override;
 };

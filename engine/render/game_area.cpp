@@ -1,4 +1,4 @@
-#include "engine/platform/game_area.h"
+#include "engine/render/game_area.h"
 
 #include <algorithm>
 #include <cmath>

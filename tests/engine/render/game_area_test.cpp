@@ -1,6 +1,6 @@
 // The game's area in a window of any shape: the largest centred 9:16 rectangle, and the
 // mapping of window pixels into it.
-#include "engine/platform/game_area.h"
+#include "engine/render/game_area.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/scene/camera.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/json_fields.h"
@@ -53,13 +53,6 @@ Vec2 Camera::ViewSize(Vec2 screenPx) const {
 void Camera::Load(const nlohmann::json& f) {
     orthographicSize = json_fields::Float(f, "orthographicSize", orthographicSize);
     backgroundColor = json_fields::Col(f, "backgroundColor", backgroundColor);
-}
-
-void Camera::CopyFrom(const Component& other) {
-    if (const auto* o = dynamic_cast<const Camera*>(&other)) {
-        orthographicSize = o->orthographicSize;
-        backgroundColor = o->backgroundColor;
-    }
 }
 
 }  // namespace engine
