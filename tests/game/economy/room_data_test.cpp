@@ -213,6 +213,12 @@ TEST_F(RoomDataTest, OverflowingPricesNeverBecomeAffordable) {
     EXPECT_GT(count, 1);
     EXPECT_TRUE(std::isfinite(steep->EconomyMutipleUpgradeCost(1, 1 + count)));
     EXPECT_FALSE(std::isfinite(steep->EconomyMutipleUpgradeCost(1, 2 + count)));
+
+    // Searched before any other price, the report names the first whole ten of levels.
+    auto searched = Make(5000, {.generatorID = 1003, .index = 3, .baseCost = 1e300});
+    EXPECT_EQ(searched->GetMaxUpgrade(DBL_MAX), 1);
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "3 5000 5010"));
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2);
 }
 
 TEST_F(RoomDataTest, MaxSearchIsBoundedWhenPricesHardlyGrow) {
