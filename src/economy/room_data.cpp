@@ -95,7 +95,7 @@ double TotalCostNatureFormula(double base, float m, int L) {
 // it): the levels of the top hundred-level tier reached, then each full tier below it from
 // the highest down, each run in closed form. A search asks for many level counts of one room,
 // so the full tiers are kept once computed (the lowest kKeptTiers of them); a kept tier is
-// the same number as a recomputed one, so every count costs the same bits either way.
+// the same number as a recomputed one, so every count is priced to the same bits either way.
 class CumulativeCost {
 public:
     explicit CumulativeCost(const RefGenerator& ref) : ref_(ref) {}

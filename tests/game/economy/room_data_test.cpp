@@ -138,7 +138,7 @@ TEST_F(RoomDataTest, MaxStepCountEqualsTheLevelByLevelSearch) {
     ASSERT_TRUE(LoadRefTable<RefGenerator>("generator", &table));
     CheckRefTable<RefGenerator>();
     ASSERT_GE(RefGenerator::cacheMap.size(), 50u);
-    // Beside the shipped rooms, one whose prices overflow part-way through a tier.
+    // Beside the shipped rooms, one whose prices overflow within the first tier.
     AddRoom({.generatorID = 9001, .index = 90, .baseCost = 1e306});
 
     constexpr double kInf = std::numeric_limits<double>::infinity();
