@@ -1,18 +1,29 @@
 // Every room of every world is advanced every frame, and with the MAX step every gold change
-// re-prices the shown world's rooms by searching their affordable level count.
+// re-prices the shown world's rooms by searching their affordable level count. The search
+// itself is measured beside a level-by-level search over the same room and balance.
 #include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
+#include "economy/room_data.h"
 #include "economy/room_mgr.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/prefs/memory_prefs_store.h"
+#include "boot/game_boot.h"
 #include "framework/local_save.h"
+#include "framework/ref_checks.h"
 #include "framework/ref_records.h"
+#include "framework/ref_table_load.h"
 #include "framework/send.h"
 #include "scene/world_mgr.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -21,6 +32,8 @@ using namespace warden;
 
 // Five worlds of ten unlocked rooms at `level`.
 void BuildPrison(int level) {
+    GameBoot::RegisterComponents();
+    engine::AssetStore::Instance().SetRoots({WARDEN_ASSET_DIR, WARDEN_GEN_ASSET_DIR});  // as the game has them
     LocalSave::SetStore(std::make_unique<engine::MemoryPrefsStore>());
     ClearAllRefTables();
     int gid = 1001;
@@ -72,5 +85,64 @@ void BM_MaxRepriceOnGoldChange(benchmark::State& state) {
     TearDown();
 }
 BENCHMARK(BM_MaxRepriceOnGoldChange)->Arg(1)->Arg(1000);
+
+// The first shipped room (generator.txt) at level 1, with a balance of exactly the price of
+// `levels` levels.
+struct ShippedRoom {
+    std::unique_ptr<RoomData> room;
+    double gold = 0.0;
+
+    explicit ShippedRoom(int levels) {
+        engine::Log::SetConsoleEnabled(false);  // the table loader's progress lines
+        LocalSave::SetStore(std::make_unique<engine::MemoryPrefsStore>());
+        ClearAllRefTables();
+        std::ifstream file(std::string(WARDEN_ASSET_DIR) + "/refdata/generator.txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string table = text.str();
+        if (!LoadRefTable<RefGenerator>("generator", &table) || RefGenerator::cacheMap.empty()) return;
+        CheckRefTable<RefGenerator>();
+        room = std::make_unique<RoomData>(*RefGenerator::cacheMap.begin()->second);
+        gold = room->EconomyMutipleUpgradeCost(1, 1 + levels);
+    }
+    ~ShippedRoom() {
+        room.reset();
+        ClearAllRefTables();
+        LocalSave::SetStore(nullptr);
+    }
+};
+
+// The largest count found by asking the price of one, two, three ... levels until one is not
+// affordable.
+int LevelByLevelMax(const RoomData& room, double gold) {
+    const int n = room.GetUpgradeTime();
+    int count = 0;
+    for (int next = 1; next <= 10000; ++next) {
+        const double price = room.EconomyMutipleUpgradeCost(n, n + next);
+        if (!(std::isfinite(price) && price > 0.0 && price <= gold)) break;
+        count = next;
+    }
+    return std::max(count, 1);
+}
+
+template <int (*Search)(const RoomData&, double)>
+void MaxStep(benchmark::State& state) {
+    const int levels = static_cast<int>(state.range(0));
+    ShippedRoom shipped(levels);
+    if (!shipped.room || Search(*shipped.room, shipped.gold) != levels) {
+        state.SkipWithError("the room does not afford exactly the asked levels");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Search(*shipped.room, shipped.gold));
+    state.counters["levels"] = levels;
+}
+
+int GameSearch(const RoomData& room, double gold) { return room.GetMaxUpgrade(gold); }
+
+void BM_MaxStepSearch(benchmark::State& state) { MaxStep<&GameSearch>(state); }
+BENCHMARK(BM_MaxStepSearch)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_MaxStepLinear(benchmark::State& state) { MaxStep<&LevelByLevelMax>(state); }
+BENCHMARK(BM_MaxStepLinear)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

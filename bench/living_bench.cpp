@@ -22,6 +22,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,7 +126,9 @@ void BM_LivingFrameRenderOffscreen(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 5; ++i) renderer->Render();  // warm the caches
-    if (const char* dir = std::getenv("WARDEN_BENCH_PNG")) renderer->SavePng(std::string(dir) + "/living.png");
+    // The measured frame, for a look: in WARDEN_BENCH_PNG=<dir>, or beside the benchmark program.
+    const char* dir = std::getenv("WARDEN_BENCH_PNG");
+    renderer->SavePng(std::string(dir ? dir : WARDEN_BENCH_OUT_DIR) + "/living.png");
     for (auto _ : state) {
         state.PauseTiming();
         world.host->Step();  // the figures move between drawn frames

@@ -1,7 +1,8 @@
 // Navigation with a full world: ten room floors (2.85 x 6.8, laid out as the rooms are) with
 // fifteen pieces of furniture each, plus the gate floor. One crowd step with sixty agents
-// walking about the rooms; a full rebuild of the mesh (every floor voxelised again); and the
-// rebuild when one room changes (the other floors come from the cache).
+// walking about the rooms; a full rebuild of the mesh (every floor voxelised again) and the
+// rebuild when one room changes (the other floors come from the cache), both with those
+// sixty agents put back on the new mesh.
 #include "engine/core/random.h"
 #include "engine/nav/nav_components.h"
 #include "engine/nav/nav_world.h"
@@ -82,15 +83,20 @@ void BM_NavStepSixtyAgents(benchmark::State& state) {
 BENCHMARK(BM_NavStepSixtyAgents);
 
 void BM_NavRebuildTenRooms(benchmark::State& state) {
-    NavBenchWorld world(0);
+    NavBenchWorld world(6);  // a step without agents or obstacles leaves the mesh as it is
+    for (engine::NavAgent* a : world.agents) NavBenchWorld::Retarget(a);
     engine::NavWorld& nav = engine::NavWorld::Instance();
+    const int before = nav.RebuildCount();
     float offset = 0.f;
     for (auto _ : state) {
         offset = offset == 0.f ? 0.01f : 0.f;  // moves every floor: nothing is reused
         world.root->transform().setPosition({offset, 0.f, 0.f});
         nav.Step(1.f / 60.f);
     }
+    const int rebuilds = nav.RebuildCount() - before;
+    if (rebuilds != static_cast<int>(state.iterations())) state.SkipWithError("a step did not rebuild the mesh");
     state.counters["ms_per_build"] = nav.LastRebuildMilliseconds();
+    state.counters["agents"] = static_cast<double>(nav.AgentCount());
 }
 BENCHMARK(BM_NavRebuildTenRooms)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 // The real game's world 1 with all ten rooms unlocked: one frame update without drawing, and
 // one frame drawn offscreen at 540x960, as the player's window shows it, alone and with sixty
-// figures walking in the rooms. WARDEN_BENCH_PNG=<dir> saves the first measured frame of each
-// drawing benchmark there, for comparing pictures across renderer changes.
+// figures walking in the rooms. The first measured frame of each drawing benchmark is saved
+// (in WARDEN_BENCH_PNG=<dir>, or beside the benchmark program), for checking what is drawn
+// and comparing pictures across renderer changes.
 #include "boot/game_boot.h"
 #include "boot/game_state_mgr.h"
 #include "economy/currency_mgr.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/local_save.h"
+#include "framework/window_mgr.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -54,6 +56,10 @@ struct TenRoomWorld {
             CurrencyMgr::Instance().AddCoin(room->roomData->UnlockRoomCost() + 1);
             room->TryUnlockRoom();
         }
+        // The rooms, not the windows the unlocks opened ("New Guard!" over a dimmed screen).
+        const std::vector<std::string> open = WindowMgr::Instance().openList;
+        for (const std::string& name : open)
+            if (name != "MainWindow") WindowMgr::Instance().CloseWindow(name);
         host->RunFrames(120);
     }
     ~TenRoomWorld() {
@@ -77,8 +83,11 @@ std::unique_ptr<engine::SdlRenderer> BenchRenderer(benchmark::State& state) {
     return renderer;
 }
 
+// The frame a drawing benchmark measures, written once: to WARDEN_BENCH_PNG=<dir> when set,
+// otherwise beside the benchmark program.
 void SaveShot(engine::SdlRenderer& renderer, const char* name) {
-    if (const char* dir = std::getenv("WARDEN_BENCH_PNG")) renderer.SavePng(std::string(dir) + "/" + name + ".png");
+    const char* dir = std::getenv("WARDEN_BENCH_PNG");
+    renderer.SavePng(std::string(dir ? dir : WARDEN_BENCH_OUT_DIR) + "/" + name + ".png");
 }
 
 void BM_WorldFrameRenderOffscreen(benchmark::State& state) {

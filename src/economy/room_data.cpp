@@ -91,6 +91,48 @@ double TotalCostNatureFormula(double base, float m, int L) {
     return (mL - 1.0) * base * static_cast<double>(m) / static_cast<double>(mMinus1);
 }
 
+// Cumulative price of a room up to a level count (the price of going from level count 1 to
+// it): the levels of the top hundred-level tier reached, then each full tier below it from
+// the highest down, each run in closed form. A search asks for many level counts of one room,
+// so the full tiers are kept once computed (the lowest kKeptTiers of them); a kept tier is
+// the same number as a recomputed one, so every count is priced to the same bits either way.
+class CumulativeCost {
+public:
+    explicit CumulativeCost(const RefGenerator& ref) : ref_(ref) {}
+
+    double operator()(int levelCount) {
+        if (levelCount <= 0) return 0.0;
+        const double B = ref_.BaseCost;
+        const int top = (levelCount - 2) / 100;  // truncates toward zero, like the exponent range
+        const float mTop = top < kept_ ? factors_[static_cast<size_t>(top)] : TierFactor(ref_, top);
+        double total = TotalCostNatureFormula(B, mTop, levelCount - 1) - TotalCostNatureFormula(B, mTop, 100 * top);
+        for (int j = top - 1; j >= 0; --j) total += FullTier(j);
+        return total;
+    }
+
+private:
+    static constexpr int kKeptTiers = 128;
+
+    // base × (m^(100j+1) + ... + m^(100j+100)) with m the factor of tier j.
+    double FullTier(int j) {
+        if (j >= kKeptTiers) return FullTierRun(j, TierFactor(ref_, j));
+        for (; kept_ <= j; ++kept_) {
+            const float m = TierFactor(ref_, kept_);
+            factors_[static_cast<size_t>(kept_)] = m;
+            runs_[static_cast<size_t>(kept_)] = FullTierRun(kept_, m);
+        }
+        return runs_[static_cast<size_t>(j)];
+    }
+    double FullTierRun(int j, float m) const {
+        return TotalCostNatureFormula(ref_.BaseCost, m, 100 * (j + 1)) - TotalCostNatureFormula(ref_.BaseCost, m, 100 * j);
+    }
+
+    const RefGenerator& ref_;
+    int kept_ = 0;  // tiers 0 to kept_ - 1 are kept
+    std::array<float, kKeptTiers> factors_;
+    std::array<double, kKeptTiers> runs_;
+};
+
 }  // namespace
 
 double RoomData::GetCurrentUpgrade() const {
@@ -102,54 +144,66 @@ double RoomData::GetCurrentUpgrade() const {
     return refGenerator->BaseCost * std::pow(static_cast<double>(TierFactor(*refGenerator, tier)), upgradeTime);
 }
 
-double RoomData::TotalCost(int levelCount) const {
-    if (levelCount <= 0) return 0.0;
-    const double B = refGenerator->BaseCost;
-    const int top = (levelCount - 2) / 100;  // truncates toward zero, like the exponent range
-    const float mTop = TierFactor(*refGenerator, top);
-    double total = TotalCostNatureFormula(B, mTop, levelCount - 1) - TotalCostNatureFormula(B, mTop, 100 * top);
-    for (int j = top - 1; j >= 0; --j) {
-        const float m = TierFactor(*refGenerator, j);
-        total += TotalCostNatureFormula(B, m, 100 * (j + 1)) - TotalCostNatureFormula(B, m, 100 * j);
-    }
-    return total;
-}
+double RoomData::TotalCost(int levelCount) const { return CumulativeCost(*refGenerator)(levelCount); }
 
 double RoomData::EconomyMutipleUpgradeCost(int current, int next) const {
     if (current >= next) return -1.0;
     const double price = TotalCost(next) - TotalCost(current);
     if (!(price > 0.0)) {
-        // Asked for again at every change of the balance: reported once per room (the table
-        // check at load names the cell behind it).
-        if (!priceErrorLogged_) {
-            priceErrorLogged_ = true;
-            engine::Log::Error(std::to_string(roomIndex) + " " + std::to_string(current) + " " + std::to_string(next));
-        }
+        ReportPriceError(current, next);
         return -1.0;
     }
     return price;
 }
 
+void RoomData::ReportPriceError(int current, int next) const {
+    // Asked for again at every change of the balance: reported once per room (the table
+    // check at load names the cell behind it).
+    if (priceErrorLogged_) return;
+    priceErrorLogged_ = true;
+    engine::Log::Error(std::to_string(roomIndex) + " " + std::to_string(current) + " " + std::to_string(next));
+}
+
 int RoomData::GetMaxUpgrade(double gold) const {
     const int n = upgradeTime;
-    // Step up by ten levels until a price is not below the balance. A price that cannot be
-    // paid (overflowed, or -1 for a broken range) ends the search too, and the search is
-    // bounded so that it ends whatever the table holds.
-    int a = 0;
-    while (true) {
-        const int levels = a + 10;
-        const bool fits = levels <= kMaxUpgradeSearch && n <= INT_MAX - levels;
-        if (!fits) break;
-        const double price = EconomyMutipleUpgradeCost(n, n + levels);
-        a = levels;
-        if (!(IsPayable(price) && price < gold)) break;
+    // The longest step is kMaxUpgradeSearch levels in whole tens, short of a level count
+    // beyond INT_MAX; it ends the search whatever the table holds.
+    const int longest = std::min(kMaxUpgradeSearch, (INT_MAX - n) / 10 * 10);
+    if (longest < 10) return 1;
+    CumulativeCost total(*refGenerator);
+    const double from = total(n);
+    // The price of `count` levels from n, as EconomyMutipleUpgradeCost gives it; a price that
+    // cannot be paid (overflowed, or not above 0) is never affordable.
+    auto price = [&](int count) { return total(n + count) - from; };
+    auto affordable = [&](int count) {
+        const double p = price(count);
+        return IsPayable(p) && p <= gold;
+    };
+    // Prices grow with the count, so the affordable counts are 1 to some k: double the count
+    // while it stays affordable, then halve the gap between the last affordable count and the
+    // first that is not.
+    int lo = 0;            // the largest count known to be affordable
+    int hi = longest + 1;  // the smallest count known not to be
+    for (int count = 1;; count = std::min(2 * count, longest)) {
+        if (!affordable(count)) {
+            hi = count;
+            break;
+        }
+        lo = count;
+        if (count == longest) break;
     }
-    for (int count = a; count >= a - 10 && count >= 0; --count) {
-        if (count == 0) return 1;
-        const double price = EconomyMutipleUpgradeCost(n, n + count);
-        if (IsPayable(price) && price <= gold) return count;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (affordable(mid) ? lo : hi) = mid;
     }
-    return 1;
+    // A price that is no price at all (overflowed on both sides) is reported for the first
+    // whole ten of levels above the count found, whichever counts the search priced: the
+    // counts below that ten cost less and so were prices.
+    if (!priceErrorLogged_ && lo < longest) {
+        const int tens = lo / 10 * 10 + 10;
+        if (!(price(tens) > 0.0)) ReportPriceError(n, n + tens);
+    }
+    return std::max(lo, 1);
 }
 
 double RoomData::CalculateUpgradePrice() {

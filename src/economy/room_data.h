@@ -54,6 +54,8 @@ public:
     double GetCurrentUpgrade() const;                        // one level from n
     double EconomyMutipleUpgradeCost(int current, int next) const;  // -1 when not positive
     double TotalCost(int levelCount) const;
+    // The largest number of levels the balance pays for from n (at least 1), found by
+    // doubling and halving the count over the cumulative price, so in a few dozen prices.
     int GetMaxUpgrade(double gold) const;
 
     void Save() const;
@@ -62,6 +64,8 @@ public:
     void UpdateStats(bool isShowTip);
 
 private:
+    // The error line of a price that is not above 0, once per room.
+    void ReportPriceError(int current, int next) const;
     mutable bool priceErrorLogged_ = false;
 };
 

@@ -2,9 +2,16 @@
 
 #include "economy/room_data.h"
 #include "engine/core/log.h"
+#include "framework/ref_checks.h"
+#include "framework/ref_table_load.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <vector>
 
 namespace warden::testing {
 namespace {
@@ -112,6 +119,64 @@ TEST_F(RoomDataTest, MaxStepBuysExactlyTheAffordableLevels) {
     EXPECT_EQ(room->maxUpgrade, 1);
 }
 
+// The MAX step's count found level by level: the largest count whose price, asked for count
+// after count from one level up, stays payable and within the balance (at least 1). The
+// prices of one, two, ... levels from n are given; the list ends at the first price that
+// cannot be paid or at the longest step (10000 levels).
+int LevelByLevelMax(const std::vector<double>& prices, double gold) {
+    int count = 0;
+    while (count < static_cast<int>(prices.size()) && prices[static_cast<size_t>(count)] <= gold) ++count;
+    return std::max(count, 1);
+}
+
+TEST_F(RoomDataTest, MaxStepCountEqualsTheLevelByLevelSearch) {
+    engine::LogCapture quiet;  // rooms whose prices overflow report it once
+    std::ifstream file(std::string(WARDEN_ASSET_DIR) + "/refdata/generator.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string table = text.str();
+    ASSERT_TRUE(LoadRefTable<RefGenerator>("generator", &table));
+    CheckRefTable<RefGenerator>();
+    ASSERT_GE(RefGenerator::cacheMap.size(), 50u);
+    // Beside the shipped rooms, one whose prices overflow within the first tier.
+    AddRoom({.generatorID = 9001, .index = 90, .baseCost = 1e306});
+
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    int compared = 0;
+    for (const auto& [id, ref] : RefGenerator::cacheMap) {
+        for (int n : {1, 2, 99, 100, 101, 102, 350, 1000}) {
+            LocalSave::SetInt("RoomUpgradeTime_" + std::to_string(ref->Index), n);
+            RoomData room(*ref);
+            std::vector<double> prices;
+            for (int count = 1; count <= 10000; ++count) {
+                const double price = room.EconomyMutipleUpgradeCost(n, n + count);
+                if (!(std::isfinite(price) && price > 0.0)) break;
+                prices.push_back(price);
+            }
+            const int payable = static_cast<int>(prices.size());
+            std::vector<double> balances = {0.0,  -1.0,    -kInf, std::numeric_limits<double>::quiet_NaN(),
+                                            kInf, DBL_MAX, 1.0,   std::numeric_limits<double>::denorm_min()};
+            for (int e = 0; e <= 308; e += 7) balances.push_back(std::pow(10.0, e));
+            for (int k : {1, 2, 3, 9, 10, 11, 19, 20, 21, 37, 99, 100, 101, payable / 3, payable / 2, payable - 2,
+                          payable - 1, payable}) {
+                if (k < 1 || k > payable) continue;
+                const double price = prices[static_cast<size_t>(k - 1)];
+                balances.push_back(price);  // exactly affordable
+                balances.push_back(std::nextafter(price, 0.0));
+                balances.push_back(std::nextafter(price, kInf));
+                if (k < payable) balances.push_back(price + (prices[static_cast<size_t>(k)] - price) / 2);
+            }
+            for (double gold : balances) {
+                ASSERT_EQ(room.GetMaxUpgrade(gold), LevelByLevelMax(prices, gold))
+                    << "room " << ref->Index << " from level " << n << " with " << gold << " gold (" << payable
+                    << " payable counts)";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 20000);
+}
+
 TEST_F(RoomDataTest, EachStepPricesItsLevels) {
     auto room = Make(7);
     const std::pair<UPGRADE_TYPE, int> steps[] = {{UPGRADE_TYPE::X1, 1}, {UPGRADE_TYPE::X10, 10}, {UPGRADE_TYPE::X50, 50}};
@@ -148,6 +213,12 @@ TEST_F(RoomDataTest, OverflowingPricesNeverBecomeAffordable) {
     EXPECT_GT(count, 1);
     EXPECT_TRUE(std::isfinite(steep->EconomyMutipleUpgradeCost(1, 1 + count)));
     EXPECT_FALSE(std::isfinite(steep->EconomyMutipleUpgradeCost(1, 2 + count)));
+
+    // Searched before any other price, the report names the first whole ten of levels.
+    auto searched = Make(5000, {.generatorID = 1003, .index = 3, .baseCost = 1e300});
+    EXPECT_EQ(searched->GetMaxUpgrade(DBL_MAX), 1);
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "3 5000 5010"));
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2);
 }
 
 TEST_F(RoomDataTest, MaxSearchIsBoundedWhenPricesHardlyGrow) {
