@@ -146,6 +146,7 @@ TEST_F(FlyRewardClearanceTest, ItsWholeFlightKeepsClearOfEveryButtonThatTakesTap
 }
 
 TEST_F(FlyRewardClearanceTest, OverAButtonAnywayItFadesAndTheTapGoesToTheButton) {
+    engine::Random::Seed(11);  // a flight that crosses the buttons (not every flight does)
     Bonus().dodgeSpeed = 0.f;  // as if the prison scrolled faster than it can dodge
     Send::SendMsg(SendType::ShowFlyReward);
     engine::Rect body;
