@@ -13,14 +13,14 @@ namespace engine {
 namespace jf = json_fields;
 
 namespace {
-Vec3 AbsScale(const Transform& t) {
-    const Vec3 s = t.lossyScale();
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-}
+Vec3 Abs(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+Vec3 AbsScale(const Transform& t) { return Abs(t.lossyScale()); }
+// WorldCenter given the object's world scale (found once per shape).
+Vec3 CenterAt(const Collider& c, Vec3 lossy) { return c.transform().position() + Vec3::Scale(c.center, lossy); }
 float MaxComponent(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 }  // namespace
 
-Vec3 Collider::WorldCenter() const { return transform().position() + Vec3::Scale(center, transform().lossyScale()); }
+Vec3 Collider::WorldCenter() const { return CenterAt(*this, transform().lossyScale()); }
 
 void Collider::OnEnable() { PhysicsWorld::Instance().Add(this); }
 void Collider::OnDisable() { PhysicsWorld::Instance().Remove(this); }
@@ -33,8 +33,9 @@ void Collider::LoadCommon(const nlohmann::json& fields) {
 
 float SphereCollider::WorldRadius() const { return radius * MaxComponent(AbsScale(transform())); }
 void SphereCollider::WorldBounds(Vec3* min, Vec3* max) const {
-    const Vec3 c = WorldCenter();
-    const float r = WorldRadius();
+    const Vec3 lossy = transform().lossyScale();
+    const Vec3 c = CenterAt(*this, lossy);
+    const float r = radius * MaxComponent(Abs(lossy));
     *min = c - Vec3{r, r, r};
     *max = c + Vec3{r, r, r};
 }
@@ -48,7 +49,8 @@ void SphereCollider::Load(const nlohmann::json& fields) {
 }
 
 void CapsuleCollider::WorldSegment(Vec3* a, Vec3* b, float* worldRadius) const {
-    const Vec3 s = AbsScale(transform());
+    const Vec3 lossy = transform().lossyScale();
+    const Vec3 s = Abs(lossy);
     const int axis = std::clamp(direction, 0, 2);
     const float along = axis == 0 ? s.x : axis == 1 ? s.y : s.z;
     const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
@@ -56,7 +58,7 @@ void CapsuleCollider::WorldSegment(Vec3* a, Vec3* b, float* worldRadius) const {
     const float half = std::max(0.f, height * along * 0.5f - r);
     Vec3 dir{};
     (axis == 0 ? dir.x : axis == 1 ? dir.y : dir.z) = 1.f;
-    const Vec3 c = WorldCenter();
+    const Vec3 c = CenterAt(*this, lossy);
     *a = c - dir * half;
     *b = c + dir * half;
     *worldRadius = r;
@@ -86,8 +88,9 @@ void CapsuleCollider::Load(const nlohmann::json& fields) {
 }
 
 void BoxCollider::WorldBounds(Vec3* min, Vec3* max) const {
-    const Vec3 half = Vec3::Scale(size, AbsScale(transform())) * 0.5f;
-    const Vec3 c = WorldCenter();
+    const Vec3 lossy = transform().lossyScale();
+    const Vec3 half = Vec3::Scale(size, Abs(lossy)) * 0.5f;
+    const Vec3 c = CenterAt(*this, lossy);
     *min = c - half;
     *max = c + half;
 }

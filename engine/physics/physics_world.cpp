@@ -24,6 +24,19 @@ bool SameFigure(const Collider& trigger, const Collider& other) {
 
 bool Live(const std::weak_ptr<const void>& token) { return !token.expired(); }
 
+// The world bounds of a collider from its shape, as Collider::WorldBounds gives them (boxes
+// are their bounds; spheres and capsules grow their segment by the radius).
+void BoundsOf(const ColliderShape& s, Vec3* min, Vec3* max) {
+    if (s.box) {
+        *min = s.a;
+        *max = s.b;
+        return;
+    }
+    const float r = s.radius;
+    *min = Vec3{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)} - Vec3{r, r, r};
+    *max = Vec3{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)} + Vec3{r, r, r};
+}
+
 template <typename Listener, typename Fn>
 void ForEachListener(GameObject& go, Fn&& fn) {
     // Copy first: a listener may add or remove components while it is told.
@@ -113,7 +126,7 @@ void PhysicsWorld::ReportTriggers() {
     m.boundsMax.resize(n);
     for (size_t i = 0; i < n; ++i) {
         m.shapes[i] = ShapeOf(*m.colliders[i]);
-        m.colliders[i]->WorldBounds(&m.boundsMin[i], &m.boundsMax[i]);
+        BoundsOf(m.shapes[i], &m.boundsMin[i], &m.boundsMax[i]);
     }
     for (Impl::Pair& p : m.pairs) p.seen = false;
     m.entered.clear();

@@ -23,4 +23,11 @@ void Component::setEnabled(bool value) {
     }
 }
 
+void Component::LeaveWalks(bool update, bool late) {
+    int du = 0, dl = 0;
+    if (update && inUpdateWalk_) inUpdateWalk_ = false, du = -1;
+    if (late && inLateWalk_) inLateWalk_ = false, dl = -1;
+    if ((du != 0 || dl != 0) && owner_) owner_->AddWalkCounts(du, dl);
+}
+
 }  // namespace engine

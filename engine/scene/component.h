@@ -42,8 +42,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing but tell the scene so: once it has seen a component run
+    // them, its frame walks pass it by (an override must not call them).
+    virtual void Update() { updateIdle_ = true; }
+    virtual void LateUpdate() { lateIdle_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -56,6 +58,14 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    // Whether the base Update / LateUpdate ran: this component has nothing to do there.
+    bool updateIdle_ = false;
+    bool lateIdle_ = false;
+    // Counted in the walk counts of its object and the object's ancestors (see GameObject).
+    bool inUpdateWalk_ = false;
+    bool inLateWalk_ = false;
+    // Leaves the walk counts it is still in.
+    void LeaveWalks(bool update, bool late);
     mutable std::shared_ptr<const void> lifeToken_;
 };
 

@@ -69,6 +69,9 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    raw->inUpdateWalk_ = !(raw->started_ && raw->updateIdle_) && !raw->destroyed_;
+    raw->inLateWalk_ = !raw->lateIdle_ && !raw->destroyed_;
+    AddWalkCounts(raw->inUpdateWalk_ ? 1 : 0, raw->inLateWalk_ ? 1 : 0);
     if (activeInHierarchy_) {
         raw->awoken_ = true;
         raw->Awake();
@@ -87,6 +90,7 @@ void GameObject::DestroyComponent(Component* c) {
         c->OnDisable();
     }
     c->destroyed_ = true;
+    c->LeaveWalks(true, true);
     if (c->awoken_) c->OnDestroy();
     hasDestroyedComponents_ = true;
     Scene::Current().hasDestroyed_ = true;
@@ -105,6 +109,7 @@ void GameObject::MarkDestroyed() {
     for (auto& c : components_) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        c->LeaveWalks(true, true);
         if (c->awoken_) c->OnDestroy();
     }
 }
@@ -119,11 +124,12 @@ void GameObject::UpdateComponents() {
             if (!c->enabledCalled_ || c->destroyed_) continue;
         }
         c->Update();
+        if (c->updateIdle_) c->LeaveWalks(true, false);
         if (!activeInHierarchy_) return;
     }
     for (size_t i = 0; i < children_.size(); ++i) {
         GameObject* child = children_[i].get();
-        if (child->activeInHierarchy_) child->UpdateComponents();
+        if (child->activeInHierarchy_ && child->updateWalk_ > 0) child->UpdateComponents();
         if (!activeInHierarchy_) return;
     }
 }
@@ -131,12 +137,15 @@ void GameObject::UpdateComponents() {
 void GameObject::LateUpdateComponents() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->enabledCalled_ && !c->destroyed_ && c->started_) c->LateUpdate();
+        if (c->enabledCalled_ && !c->destroyed_ && c->started_) {
+            c->LateUpdate();
+            if (c->lateIdle_) c->LeaveWalks(false, true);
+        }
         if (!activeInHierarchy_) return;
     }
     for (size_t i = 0; i < children_.size(); ++i) {
         GameObject* child = children_[i].get();
-        if (child->activeInHierarchy_) child->LateUpdateComponents();
+        if (child->activeInHierarchy_ && child->lateWalk_ > 0) child->LateUpdateComponents();
         if (!activeInHierarchy_) return;
     }
 }

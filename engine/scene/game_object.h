@@ -114,6 +114,10 @@ private:
     void UpdateComponents();
     void LateUpdateComponents();
     void ReleaseDestroyedComponents();
+    // Adds to the walk counts of this object and all its ancestors.
+    void AddWalkCounts(int update, int late) {
+        for (GameObject* g = this; g; g = g->parent_) g->updateWalk_ += update, g->lateWalk_ += late;
+    }
 
     std::string name_;
     Transform transform_;
@@ -127,6 +131,12 @@ private:
     bool persistent_ = false;
     bool hasDestroyedComponents_ = false;
     int layer_ = 0;
+    // Components of this subtree that the Update / LateUpdate walks must still visit: all
+    // but the destroyed ones and those seen to have nothing to do there (for Update: once
+    // started). A subtree counting none is passed by, which changes nothing: visiting it
+    // would call only the empty base versions.
+    int updateWalk_ = 0;
+    int lateWalk_ = 0;
     const void* sourceNode_ = nullptr;
     std::shared_ptr<const void> sourceKeepAlive_;
     mutable std::shared_ptr<const void> lifeToken_;

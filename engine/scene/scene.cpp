@@ -21,6 +21,7 @@ GameObject* Scene::Attach(std::unique_ptr<GameObject> object, Transform* parent,
     GameObject* p = parent ? &parent->gameObject() : nullptr;
     const Vec3 worldPos = raw->transform().localPosition();
     raw->parent_ = p;
+    if (p) p->AddWalkCounts(raw->updateWalk_, raw->lateWalk_);
     if (p)
         p->children_.push_back(std::move(object));
     else
@@ -62,14 +63,14 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 void Scene::Update() {
     for (size_t i = 0; i < roots_.size(); ++i) {
         GameObject* r = roots_[i].get();
-        if (r->activeInHierarchy_) r->UpdateComponents();
+        if (r->activeInHierarchy_ && r->updateWalk_ > 0) r->UpdateComponents();
     }
 }
 
 void Scene::LateUpdate() {
     for (size_t i = 0; i < roots_.size(); ++i) {
         GameObject* r = roots_[i].get();
-        if (r->activeInHierarchy_) r->LateUpdateComponents();
+        if (r->activeInHierarchy_ && r->lateWalk_ > 0) r->LateUpdateComponents();
     }
 }
 

@@ -87,7 +87,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     from->erase(it);
 
+    if (oldParent) oldParent->AddWalkCounts(-go.updateWalk_, -go.lateWalk_);
     go.parent_ = target;
+    if (target) target->AddWalkCounts(go.updateWalk_, go.lateWalk_);
     if (target)
         target->children_.push_back(std::move(owned));
     else

@@ -27,12 +27,17 @@ int TreePath(const GameObject& go, int (&path)[kMaxDepth]) {
     return n;
 }
 
-bool TreeOrderLess(const GameObject& a, const GameObject& b) {
-    int pa[kMaxDepth], pb[kMaxDepth];
-    const int na = TreePath(a, pa), nb = TreePath(b, pb);
+// Where an object is in the tree, for ordering by it.
+struct TreePlace {
+    int depth = 0;
+    int path[kMaxDepth];
+};
+
+bool TreeOrderLess(const TreePlace& a, const TreePlace& b) {
+    const int na = a.depth, nb = b.depth;
     if (na < 0 || nb < 0) return na < nb;
     for (int i = 0; i < na && i < nb; ++i)
-        if (pa[i] != pb[i]) return pa[i] < pb[i];
+        if (a.path[i] != b.path[i]) return a.path[i] < b.path[i];
     return na < nb;  // an ancestor comes before its descendants
 }
 
@@ -71,12 +76,26 @@ int Canvas::enabledCount() {
 }
 
 void Canvas::CollectInDrawOrder(std::vector<Canvas*>& out) {
-    out.assign(Enabled().begin(), Enabled().end());
-    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    const std::vector<Canvas*>& enabled = Enabled();
+    // Each canvas's place in the tree is found once, not at every comparison; sorting the
+    // positions of the list compares and moves as sorting the list would.
+    static std::vector<TreePlace> places;
+    static std::vector<size_t> order;
+    places.resize(enabled.size());
+    order.resize(enabled.size());
+    for (size_t i = 0; i < enabled.size(); ++i) {
+        places[i].depth = TreePath(enabled[i]->gameObject(), places[i].path);
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+        const Canvas* a = enabled[x];
+        const Canvas* b = enabled[y];
         if (a->mode != b->mode) return a->mode == CanvasMode::WorldSpace;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return TreeOrderLess(a->gameObject(), b->gameObject());
+        return TreeOrderLess(places[x], places[y]);
     });
+    out.clear();
+    for (size_t i : order) out.push_back(enabled[i]);
 }
 
 void CanvasGroup::Load(const nlohmann::json& f) {

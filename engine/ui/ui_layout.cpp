@@ -8,7 +8,9 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
 
+#include <array>
 #include <cmath>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -44,29 +46,76 @@ Vec2 RootSize(const Canvas& canvas, Vec2 screenPx) {
 
 }  // namespace
 
+namespace {
+
+// Which part of a widget a component is. It depends on the component's type alone, so it is
+// found with the casts once per type and kept (layout walks ask for every object, every frame).
+enum class PartKind : unsigned char { None, Rect, Image, Text, Button, Group, Canvas, Scroll, Grid };
+
+PartKind KindByCasts(Component* c) {
+    if (c->IsRectTransform()) return PartKind::Rect;
+    if (auto* g = dynamic_cast<Graphic*>(c)) {
+        if (dynamic_cast<Image*>(g)) return PartKind::Image;
+        if (dynamic_cast<Text*>(g)) return PartKind::Text;
+        return PartKind::None;
+    }
+    if (dynamic_cast<Button*>(c)) return PartKind::Button;
+    if (dynamic_cast<CanvasGroup*>(c)) return PartKind::Group;
+    if (dynamic_cast<Canvas*>(c)) return PartKind::Canvas;
+    if (dynamic_cast<ScrollRect*>(c)) return PartKind::Scroll;
+    if (dynamic_cast<GridLayoutGroup*>(c)) return PartKind::Grid;
+    return PartKind::None;
+}
+
+PartKind KindOf(Component* c) {
+    struct Entry {
+        const std::type_info* type;
+        PartKind kind;
+    };
+    // A few dozen component types exist; past the table's end the casts run every time.
+    static std::array<Entry, 256> known{};
+    static size_t count = 0;
+    const std::type_info* type = &typeid(*c);
+    for (size_t i = 0; i < count; ++i)
+        if (known[i].type == type) return known[i].kind;
+    const PartKind kind = KindByCasts(c);
+    if (count < known.size()) known[count++] = {type, kind};
+    return kind;
+}
+
+}  // namespace
+
 UiParts UiParts::Of(const GameObject& go) {
     UiParts p;
     for (const auto& owned : go.components()) {
         Component* c = owned.get();
         if (c->destroyed()) continue;
-        if (c->IsRectTransform()) {
-            if (!p.rect) p.rect = static_cast<RectTransform*>(c);
-        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (auto* img = dynamic_cast<Image*>(g)) {
-                if (!p.image) p.image = img;
-            } else if (auto* txt = dynamic_cast<Text*>(g)) {
-                if (!p.text) p.text = txt;
-            }
-        } else if (auto* b = dynamic_cast<Button*>(c)) {
-            if (!p.button) p.button = b;
-        } else if (auto* grp = dynamic_cast<CanvasGroup*>(c)) {
-            if (!p.group) p.group = grp;
-        } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
-            if (!p.canvas) p.canvas = cv;
-        } else if (auto* s = dynamic_cast<ScrollRect*>(c)) {
-            if (!p.scroll) p.scroll = s;
-        } else if (auto* gr = dynamic_cast<GridLayoutGroup*>(c)) {
-            if (!p.grid) p.grid = gr;
+        switch (KindOf(c)) {
+            case PartKind::None: break;
+            case PartKind::Rect:
+                if (!p.rect) p.rect = static_cast<RectTransform*>(c);
+                break;
+            case PartKind::Image:
+                if (!p.image) p.image = static_cast<Image*>(c);
+                break;
+            case PartKind::Text:
+                if (!p.text) p.text = static_cast<Text*>(c);
+                break;
+            case PartKind::Button:
+                if (!p.button) p.button = static_cast<Button*>(c);
+                break;
+            case PartKind::Group:
+                if (!p.group) p.group = static_cast<CanvasGroup*>(c);
+                break;
+            case PartKind::Canvas:
+                if (!p.canvas) p.canvas = static_cast<Canvas*>(c);
+                break;
+            case PartKind::Scroll:
+                if (!p.scroll) p.scroll = static_cast<ScrollRect*>(c);
+                break;
+            case PartKind::Grid:
+                if (!p.grid) p.grid = static_cast<GridLayoutGroup*>(c);
+                break;
         }
     }
     return p;
