@@ -21,6 +21,7 @@ taps a second fall on all attackers):
   are stronger than the first one, so their fights are shorter and safer.
 ExpBonus grows by 0.02 a level up to level 200 and stays at 5 from there.
 """
+import argparse
 import math
 import os
 import struct
@@ -171,6 +172,10 @@ def first_guard():
 
 
 def main():
+    ap = argparse.ArgumentParser(description="Writes refdata/attack.txt under an asset root.")
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
+                    help="asset root to write into (default: the repository's assets/)")
+    out = os.path.join(ap.parse_args().out, "refdata", "attack.txt")
     guard = Guard(first_guard())
     lowest = {False: 1, True: 5}
     rows = [HEADER, COLUMNS]
@@ -181,7 +186,8 @@ def main():
         bonus = ("%.2f" % exp_bonus(level)).rstrip("0").rstrip(".")
         rows.append("\t".join(str(v) for v in (level, level, level, d - level, bonus)))
         guard.gain(reward_exp(level))
-    with open(ATTACK_TABLE, "w", encoding="utf-8", newline="\n") as f:
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(rows) + "\n")
 
 

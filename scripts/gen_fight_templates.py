@@ -12,6 +12,7 @@ a point half a unit up the screen per unit, and a yaw turns about Y, so things o
 sit at local Y = 2 x their height on screen and stay over the head whichever way the figure
 faces.
 """
+import argparse
 import json
 import os
 import sys
@@ -200,6 +201,11 @@ def write(path, data):
 
 
 def main():
+    global PREFAB
+    ap = argparse.ArgumentParser(description="Writes the fight's figure templates under an asset root.")
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
+                    help="asset root to write into (default: the repository's assets/)")
+    PREFAB = os.path.join(ap.parse_args().out, "Prefab")
     for sid in soldier_ids():
         write(os.path.join(PREFAB, "Police", "Soldier%d.json" % sid), soldier(sid))
     write(os.path.join(PREFAB, "Police", "txtSoliderLevel.json"), soldier_level_tip())

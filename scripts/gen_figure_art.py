@@ -9,6 +9,7 @@ It rewrites assets/art/Figures/<name>.svg for the figures only; the props in tha
 (plate, ball, bars, ...) are drawn by hand. A guard's skin, hair and accents follow its card
 art assets/art/UI/soldier<id>.svg: change both together.
 """
+import argparse
 import math
 import os
 
@@ -520,11 +521,16 @@ FIGURES = [
 
 
 def main():
+    global OUT
+    ap = argparse.ArgumentParser(description="Draws the figure pictures under an asset root.")
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
+                    help="asset root to write into (default: the repository's assets/)")
+    OUT = os.path.join(ap.parse_args().out, "art", "Figures")
     os.makedirs(OUT, exist_ok=True)
     for f, comment in FIGURES:
         with open(os.path.join(OUT, f.name + ".svg"), "w", encoding="utf-8") as out:
             out.write(svg(f, comment))
-    print(f"wrote {len(FIGURES)} figures to {os.path.relpath(OUT, ROOT)}")
+    print(f"wrote {len(FIGURES)} figures to {os.path.relpath(OUT)}")
 
 
 if __name__ == "__main__":

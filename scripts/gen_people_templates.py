@@ -10,6 +10,7 @@ children: "shadow" (sortingOrder 0, flat under the feet) and "body" (sortingOrde
 the whole figure sorts at the root's depth. Sprites come from the atlas "Figures". Each
 figure kind has its own function; main() writes them all.
 """
+import argparse
 import json
 import os
 import sys
@@ -121,6 +122,11 @@ def write_props():
 
 
 def main():
+    global PREFAB
+    ap = argparse.ArgumentParser(description="Writes the people's templates under an asset root.")
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
+                    help="asset root to write into (default: the repository's assets/)")
+    PREFAB = os.path.join(ap.parse_args().out, "Prefab")
     write_prisoners()
     write_props()
     write_staff()

@@ -1,6 +1,6 @@
 """Draws the room floor-and-wall pictures (assets/art/Rooms/room_<k>.svg) and the furniture sprites
 from the layout in gen_scene_templates.py. Run it after the layout changes."""
-import os, sys, math
+import argparse, os, sys, math
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_scene_templates as g
 
@@ -477,6 +477,11 @@ def draw_room(k):
     open(os.path.join(ART, "room_%d.svg" % k), "w").write(svg(1080, 560, o, "%s: back wall and floor seen from above and in front; furniture is drawn separately" % c["name"]))
 
 if __name__ == "__main__":
+    ap = argparse.ArgumentParser(description="Draws the room pictures and furniture under an asset root.")
+    ap.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"),
+                    help="asset root to write into (default: the repository's assets/)")
+    ART = os.path.join(ap.parse_args().out, "art", "Rooms")
+    os.makedirs(ART, exist_ok=True)
     print(sorted(draw_pieces()))
     for k in range(1, 11):
         draw_room(k)

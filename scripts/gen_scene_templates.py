@@ -17,6 +17,7 @@ Big furniture is drawn as its own sprite on its own node at its floor position, 
 sorting order as the people, so the renderer's depth order (further back first) puts people
 in front of or behind it; each piece declares the box nobody walks through (NavBlocker).
 """
+import argparse
 import json
 import math
 import os
@@ -29,8 +30,9 @@ from template_nodes import node  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 ART = os.path.join(ROOT, "assets", "art", "Rooms")
-OUT_ROOM = os.path.join(ROOT, "assets", "Prefab", "Room")
-OUT_ENV = os.path.join(ROOT, "assets", "Prefab", "Env")
+# Folders searched (in order) for a room picture: which pictures exist and the wall colours of
+# the rooms shape the templates. --art puts more folders first.
+ART_DIRS = [ART]
 
 BAND = 5.6
 X_B = 4.61                # band bottom (local X)
@@ -63,13 +65,21 @@ SLAB_COLOR = "#394053"
 WARM_KINDS = {2, 3, 4, 7, 9}
 
 
+def art_path(name):
+    for folder in ART_DIRS:
+        path = os.path.join(folder, name + ".svg")
+        if os.path.exists(path):
+            return path
+    return None
+
+
 def has_art(name):
-    return os.path.exists(os.path.join(ART, name + ".svg"))
+    return art_path(name) is not None
 
 
 def wall_color(kind):
-    path = os.path.join(ART, "room_%d.svg" % kind)
-    if os.path.exists(path):
+    path = art_path("room_%d" % kind)
+    if path:
         m = re.search(r'id="wall"[^>]*>\s*<stop offset="0" stop-color="(#[0-9A-Fa-f]{6})"', open(path).read())
         if m:
             return m.group(1).upper()
@@ -823,6 +833,15 @@ def write(path, data):
 
 
 def main():
+    ap = argparse.ArgumentParser(description="Writes the rooms' and worlds' templates under an asset root.")
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
+                    help="asset root to write into (default: the repository's assets/)")
+    ap.add_argument("--art", action="append", default=[], metavar="DIR",
+                    help="folder searched for room pictures before assets/art/Rooms (repeatable)")
+    args = ap.parse_args()
+    ART_DIRS[0:0] = args.art
+    OUT_ROOM = os.path.join(args.out, "Prefab", "Room")
+    OUT_ENV = os.path.join(args.out, "Prefab", "Env")
     for k in range(1, 11):
         write(os.path.join(OUT_ROOM, "Room_%d.json" % k), room(k))
     write(os.path.join(OUT_ROOM, "txtAddGold.json"), tip("txtAddGold", "+0", 60, GOLD))

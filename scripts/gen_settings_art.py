@@ -9,6 +9,7 @@ Run from the repository root after changing a drawing below:
     python3 scripts/gen_settings_art.py
 It rewrites only the files it names in assets/art/UI/; the build rasterises them.
 """
+import argparse
 import math
 import os
 
@@ -206,11 +207,16 @@ FILES = {
 
 
 def main():
+    global OUT
+    ap = argparse.ArgumentParser(description="Draws the settings and tutorial icons under an asset root.")
+    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
+                    help="asset root to write into (default: the repository's assets/)")
+    OUT = os.path.join(ap.parse_args().out, "art", "UI")
     os.makedirs(OUT, exist_ok=True)
     for name, draw in FILES.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
             out.write(draw())
-    print(f"wrote {len(FILES)} icons to {os.path.relpath(OUT, ROOT)}")
+    print(f"wrote {len(FILES)} icons to {os.path.relpath(OUT)}")
 
 
 if __name__ == "__main__":
