@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     app.add_option("--frames", args.frames, "End after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", args.seconds, "End after S seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", args.screenshot, "Write a PNG of the last frame");
-    app.add_option("--seed", args.seed, "Seed of the random generator");
+    app.add_option("--seed", args.seed, "Seed of every random draw (shared generator and chest stream)");
     app.add_option("--ad-seconds", args.adSeconds, "Length of the local rewarded advertisement")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--report", args.report, "Write a JSON summary of the run when it ends");
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (args.seed) engine::Random::Seed(*args.seed);
+    if (args.seed) engine::Random::SetRunSeed(*args.seed);
     const std::string savePath = args.save.empty() ? engine::DefaultSavePath() : args.save;
     engine::Log::Info("save file: " + savePath);
 

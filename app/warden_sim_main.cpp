@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetConsoleEnabled(false);
-    engine::Random::Seed(seed);
+    engine::Random::SetRunSeed(seed);
     engine::HeadlessHost::Options hostOptions;
     hostOptions.step = step;
     engine::HeadlessHost host(hostOptions);

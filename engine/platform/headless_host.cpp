@@ -11,7 +11,8 @@ HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(Options options)
     : options_(options), area_(GameArea::Fit(options.screenSize, options.aspectW, options.aspectH)) {
-    wall_.Set(options_.wallStart != 0 ? options_.wallStart : SystemWallClock().NowUtc());
+    constexpr UtcMicros kSecond = 1'000'000;
+    wall_.Set(options_.wallStart != 0 ? options_.wallStart : SystemWallClock().NowUtc() / kSecond * kSecond);
     Clock::SetWall(&wall_);
     UiInput::Instance().SetScreenSize(area_.size());
     FrameLoop::Hooks().input = [this] { DeliverInput(); };

@@ -23,7 +23,8 @@ public:
         // shape aspectW:aspectH inside it (0: the whole window), as in a real window.
         Vec2 screenSize{540.f, 960.f};
         int aspectW = 9, aspectH = 16;
-        // Start of the simulated wall clock; 0 takes the real time at construction.
+        // Start of the simulated wall clock; 0 takes the real time at construction, cut to a
+        // whole second so that whole-second time stamps fall on the same frames in every run.
         UtcMicros wallStart = 0;
     };
 

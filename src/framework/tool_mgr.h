@@ -43,12 +43,19 @@ public:
 
     // Weighted pick: the element whose share of the summed weights covers a uniform draw.
     // An empty list or all-zero weights give T{}; one element is returned without drawing.
+    // Draws from the shared generator unless given a stream.
     template <typename T>
-    static T RandomWithWeight(const std::vector<T>& list, const std::vector<int>& weightList);
+    static T RandomWithWeight(const std::vector<T>& list, const std::vector<int>& weightList) {
+        return RandomWithWeight(list, weightList, engine::Random::Shared());
+    }
+    template <typename T>
+    static T RandomWithWeight(const std::vector<T>& list, const std::vector<int>& weightList,
+                              engine::RandomStream& random);
 };
 
 template <typename T>
-T ToolMgr::RandomWithWeight(const std::vector<T>& list, const std::vector<int>& weightList) {
+T ToolMgr::RandomWithWeight(const std::vector<T>& list, const std::vector<int>& weightList,
+                            engine::RandomStream& random) {
     if (list.empty()) {
         engine::Log::Error("getrandom list is null");
         return T{};
@@ -62,7 +69,7 @@ T ToolMgr::RandomWithWeight(const std::vector<T>& list, const std::vector<int>& 
     for (int w : weightList) sum += w;
     // Weights come from tables; a sum past the int range is capped rather than overflowing.
     const int total = sum > INT32_MAX ? INT32_MAX : static_cast<int>(sum);
-    const int r = engine::Random::Range(0, total);
+    const int r = random.Range(0, total);
     std::int64_t running = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         running += weightList[i];

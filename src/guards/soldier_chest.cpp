@@ -13,7 +13,7 @@
 namespace warden {
 
 int SoldierMgr::Draw(int minInclusive, int maxExclusive) const {
-    return chestDraw ? chestDraw(minInclusive, maxExclusive) : engine::Random::Range(minInclusive, maxExclusive);
+    return chestDraw ? chestDraw(minInclusive, maxExclusive) : chestRandom_.Range(minInclusive, maxExclusive);
 }
 
 SoldierInfo* SoldierMgr::GetChestBestSoldier() {
@@ -24,13 +24,13 @@ SoldierInfo* SoldierMgr::GetChestBestSoldier() {
         candidates.push_back(s);
         weights.push_back(s->CurRefSoldier->Weight);
     }
-    if (!candidates.empty()) return ToolMgr::RandomWithWeight(candidates, weights);
+    if (!candidates.empty()) return ToolMgr::RandomWithWeight(candidates, weights, chestRandom_);
     for (SoldierInfo* s : soldierInfoList_) {
         if (s->CurRefSoldier->StarLevel != 5) continue;
         candidates.push_back(s);
         weights.push_back(10);
     }
-    if (!candidates.empty()) return ToolMgr::RandomWithWeight(candidates, weights);
+    if (!candidates.empty()) return ToolMgr::RandomWithWeight(candidates, weights, chestRandom_);
     return GetRandomSoldier(false);
 }
 
@@ -52,7 +52,7 @@ std::vector<SoldierInfo*> SoldierMgr::GetRewardUseSoldiers(int count) {
 int SoldierMgr::SetChestData(SoldierInfo* soldier, ChestReward& reward) const {
     reward.soldierInfo = soldier;
     reward.IconName = "head_" + soldier->GetIconName();
-    const int v = soldier->ChestBonusExpValue();
+    const int v = soldier->ChestBonusExpValue(chestRandom_);
     reward.StrCount = std::to_string(v);
     return v;
 }

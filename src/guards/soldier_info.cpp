@@ -193,7 +193,7 @@ int SoldierInfo::GainExpOffline(int seconds) {
     return soldierExp_;
 }
 
-int SoldierInfo::ChestBonusExpValue() const {
+int SoldierInfo::ChestBonusExpValue(engine::RandomStream& random) const {
     if (soldierLevel_ >= CurRefSoldier->MaxLevel) return 0;
     if (!isSoldierUnlock_) return 1;
     const EnemyMgr& enemies = EnemyMgr::Instance();
@@ -201,7 +201,7 @@ int SoldierInfo::ChestBonusExpValue() const {
     const RefAttack* attack = enemies.GetCurAttack();
     const float B = attack != nullptr ? attack->ExpBonus : 1.f;
     const float f = L % 5 == 0 ? 1.f : 0.f;
-    const float r = engine::Random::Range(0.85f, 1.15f);
+    const float r = random.Range(0.85f, 1.15f);
     const float lv = static_cast<float>(L);
     const float value = B * (r * (std::pow(lv, 1.8f) * f * 10.f + std::pow(lv, 1.1f) * 50.f)) * 0.5f;
     return std::max(FloorToInt(value), 1);

@@ -1,6 +1,7 @@
 #pragma once
 // One guard: owned or not, level, experience, death time and post (all saved), the derived
 // hit points, attack power and abilities, and the guard's side of a fight.
+#include "engine/core/random.h"
 #include "framework/ref_records.h"
 #include "framework/soldier_enums.h"
 
@@ -52,7 +53,7 @@ public:
     // Experience from offline seconds, never past the next level; the new total, or 0.
     int GainExpOffline(int seconds);
     // Experience a chest gives this guard (random within ±15 %).
-    int ChestBonusExpValue() const;
+    int ChestBonusExpValue(engine::RandomStream& random = engine::Random::Shared()) const;
     void RefillBlood();  // HP = OriginHP, loseHP = 1
 
     std::string GetSoldierName() const;

@@ -22,6 +22,7 @@
 namespace warden {
 
 void SoldierMgr::Init() {
+    chestRandom_.Seed(engine::Random::StreamSeed(kChestStreamOffset));
     sortTypeIndex_ = LocalSave::GetInt(save_keys::SOLDIER_SORTY_TYPE_KEY, 0);
     isFirstUnlockSoldier_ = LocalSave::GetBool(save_keys::IS_FIRST_UNLOCK_SOLDIER_KEY, true);
     soldierSortTypeList_ = {SoldierSortType::Rarity, SoldierSortType::Status, SoldierSortType::Level};

@@ -1,6 +1,7 @@
 #pragma once
 // Every guard: built at start-up, stepped every frame; hands out guards (first free guard,
 // cards, chest prize), runs the chest set, distributes experience, sorts the owned list.
+#include "engine/core/random.h"
 #include "framework/msg_args.h"
 #include "framework/singleton.h"
 #include "guards/soldier_info.h"
@@ -87,9 +88,13 @@ public:
     ChestReward LastChestReward;
     // The last request to show a guard in the detail window.
     SoldierDetailRequest lastDetailRequest;
-    // Integer draws of the chest set, [min, maxExclusive): the shared generator unless a
-    // test scripts them.
+    // Integer draws of the chest set, [min, maxExclusive): the chest stream unless a test
+    // scripts them.
     std::function<int(int, int)> chestDraw;
+    // The chest set's own random stream, seeded from the run's seed at Init: the shared
+    // generator is re-seeded by every card draw, the chests never are.
+    engine::RandomStream& ChestRandom() const { return chestRandom_; }
+    static constexpr std::uint64_t kChestStreamOffset = 0xC4E57;
 
     bool IsFirstUnlockSoldier() const { return isFirstUnlockSoldier_; }
     void SetIsFirstUnlockSoldier(bool v);
@@ -99,6 +104,8 @@ private:
     ChestReward OpenChestReward();
     ChestReward GoldReward();
     int Draw(int minInclusive, int maxExclusive) const;
+
+    mutable engine::RandomStream chestRandom_;
 
     std::vector<std::unique_ptr<SoldierInfo>> storage_;  // every guard, table order
     std::map<int, SoldierInfo*> soldierInfoDic_;

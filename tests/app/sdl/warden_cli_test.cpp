@@ -148,6 +148,23 @@ TEST_F(WardenCli, AutoplayHourUnlocksFiveRoomsFinishesTheTutorialAndWinsUprising
     EXPECT_NE(Log().find("autoplay: the bot plays through the widgets"), std::string::npos);
 }
 
+TEST_F(WardenCli, TheSameSeedReplaysTheSameAutoplayRun) {
+    // Two fresh saves, one seed: the headless clocks are simulated, so the reports match in full.
+    const auto play = [&](const std::string& name) {
+        const fs::path report = dir / (name + ".json");
+        EXPECT_EQ(Run("--headless --autoplay --seed 5 --seconds 600 --report '" + report.string() + "' --save '" +
+                      (dir / (name + ".db")).string() + "'"),
+                  0)
+            << Log();
+        return Report(report);
+    };
+    const auto first = play("a");
+    const auto second = play("b");
+    ASSERT_TRUE(first.is_object()) << Log();
+    EXPECT_GE(first["uprisings"]["started"].get<int>(), 1);  // the run reaches the random draws
+    EXPECT_EQ(first.dump(2), second.dump(2));
+}
+
 TEST_F(WardenCli, ALandscapeSizeDrawsTheGameBetweenBars) {
     const fs::path png = dir / "wide.png";
     ASSERT_EQ(Run("--headless --frames 20 --size 1600x900 --screenshot '" + png.string() + "' --save '" +

@@ -163,6 +163,34 @@ TEST_F(SoldierMgr, GuardRewardWithEveryGuardAtMaximumGivesGold) {
     EXPECT_EQ(Guard(1001)->SoldierExp(), 0);
 }
 
+TEST_F(SoldierMgr, ChestSetsDrawFromAStreamOfTheirOwnSeededByTheRun) {
+    // The shared generator is re-seeded by card draws and moved by the scene; the chests are
+    // neither moved by it nor move it, and the same run seed repeats the same set.
+    AddThreeGuards();
+    const auto openSet = [&](bool stirShared) {
+        MsgRecorder rec{SendType::OpenChest};
+        Send::SendMsg(SendType::SetChestData);
+        std::vector<std::string> icons;
+        for (int i = 0; i < 8; ++i) {  // the ninth would hand out the prize, changing the roster
+            if (stirShared) engine::Random::Seed(static_cast<std::uint64_t>(100 + i));
+            const auto shared = engine::Random::Engine();
+            OpenChest(i);
+            EXPECT_TRUE(engine::Random::Engine() == shared) << "chest " << i;
+            icons.push_back(rec.Last<std::string>(SendType::OpenChest, 1));
+        }
+        return icons;
+    };
+    engine::Random::SetRunSeed(42);
+    StartGame();
+    UnlockRooms({1});
+    Own(Guard(1001));
+    Own(Guard(1002));
+    const auto first = openSet(false);
+    EXPECT_NE(std::count(first.begin(), first.end(), "Gold"), 0);
+    RestartGame();  // the chest stream is seeded again from the same run seed
+    EXPECT_EQ(openSet(true), first);
+}
+
 TEST_F(SoldierMgr, SortingByEachTypeAndWrappingTheSortType) {
     AddSoldier({.id = 1001, .star = 2});
     AddSoldier({.id = 1002, .star = 3});
