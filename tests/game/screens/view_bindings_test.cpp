@@ -8,6 +8,8 @@
 #include "framework/view_bindings.h"
 #include "scene/room_ui.h"
 #include "screens/main_window.h"
+#include "screens/msg_tip_window.h"
+#include "screens/offline_window.h"
 
 #include <filesystem>
 #include <string>
@@ -28,6 +30,8 @@ struct BoundTemplate {
 std::vector<BoundTemplate> BoundTemplates() {
     std::vector<BoundTemplate> all = {
         {"ui/Win_MainWindow", "", MainWindow::Bindings()},
+        {"ui/Win_OfflineWindow", "", OfflineWindow::Bindings()},
+        {"ui/Win_MsgTipWindow", "", MsgTipWindow::Bindings()},
     };
     // Every room template carries the room panel.
     const fs::path rooms = fs::path(WARDEN_ASSET_DIR) / "Prefab" / "Room";
