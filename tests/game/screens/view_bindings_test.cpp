@@ -10,6 +10,7 @@
 #include "screens/main_window.h"
 #include "screens/msg_tip_window.h"
 #include "screens/offline_window.h"
+#include "screens/setting_window.h"
 
 #include <filesystem>
 #include <string>
@@ -32,6 +33,7 @@ std::vector<BoundTemplate> BoundTemplates() {
         {"ui/Win_MainWindow", "", MainWindow::Bindings()},
         {"ui/Win_OfflineWindow", "", OfflineWindow::Bindings()},
         {"ui/Win_MsgTipWindow", "", MsgTipWindow::Bindings()},
+        {"ui/Win_SettingWindow", "", SettingWindow::Bindings()},
     };
     // Every room template carries the room panel.
     const fs::path rooms = fs::path(WARDEN_ASSET_DIR) / "Prefab" / "Room";
