@@ -7,10 +7,13 @@
 #include "engine/scene/prefab.h"
 #include "framework/view_bindings.h"
 #include "scene/room_ui.h"
+#include "screens/fly_reward_window.h"
 #include "screens/main_window.h"
 #include "screens/msg_tip_window.h"
 #include "screens/offline_window.h"
 #include "screens/setting_window.h"
+#include "screens/soldiers_window.h"
+#include "screens/uprising_windows.h"
 
 #include <filesystem>
 #include <string>
@@ -34,6 +37,12 @@ std::vector<BoundTemplate> BoundTemplates() {
         {"ui/Win_OfflineWindow", "", OfflineWindow::Bindings()},
         {"ui/Win_MsgTipWindow", "", MsgTipWindow::Bindings()},
         {"ui/Win_SettingWindow", "", SettingWindow::Bindings()},
+        {"ui/Win_FlyRewardWindow", "", FlyRewardWindow::Bindings()},
+        {"ui/Win_FightStartWindow", "", FightStartWindow::Bindings()},
+        {"ui/Win_FightWinWindow", "", FightWinWindow::Bindings()},
+        {"ui/Win_FightRewardWindow", "", FightRewardWindow::Bindings()},
+        {"ui/Win_FightFailedWindow", "", FightFailedWindow::Bindings()},
+        {"ui/Win_SoldiersWindow", "", SoldiersWindow::Bindings()},
     };
     // Every room template carries the room panel.
     const fs::path rooms = fs::path(WARDEN_ASSET_DIR) / "Prefab" / "Room";
