@@ -7,11 +7,13 @@
 #include "engine/scene/prefab.h"
 #include "framework/view_bindings.h"
 #include "scene/room_ui.h"
+#include "screens/choose_soldiers_window.h"
 #include "screens/fly_reward_window.h"
 #include "screens/main_window.h"
 #include "screens/msg_tip_window.h"
 #include "screens/offline_window.h"
 #include "screens/setting_window.h"
+#include "screens/soldier_data_window.h"
 #include "screens/soldiers_window.h"
 #include "screens/uprising_windows.h"
 
@@ -43,6 +45,8 @@ std::vector<BoundTemplate> BoundTemplates() {
         {"ui/Win_FightRewardWindow", "", FightRewardWindow::Bindings()},
         {"ui/Win_FightFailedWindow", "", FightFailedWindow::Bindings()},
         {"ui/Win_SoldiersWindow", "", SoldiersWindow::Bindings()},
+        {"ui/Win_ChooseSoldiersWindow", "", ChooseSoldiersWindow::Bindings()},
+        {"ui/Win_SoldierDataWindow", "", SoldierDataWindow::Bindings()},
     };
     // Every room template carries the room panel.
     const fs::path rooms = fs::path(WARDEN_ASSET_DIR) / "Prefab" / "Room";
