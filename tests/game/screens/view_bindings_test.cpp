@@ -12,6 +12,8 @@
 #include "screens/main_window.h"
 #include "screens/msg_tip_window.h"
 #include "screens/offline_window.h"
+#include "screens/rate_window.h"
+#include "screens/reward_soldier_window.h"
 #include "screens/setting_window.h"
 #include "screens/soldier_data_window.h"
 #include "screens/soldiers_window.h"
@@ -47,6 +49,8 @@ std::vector<BoundTemplate> BoundTemplates() {
         {"ui/Win_SoldiersWindow", "", SoldiersWindow::Bindings()},
         {"ui/Win_ChooseSoldiersWindow", "", ChooseSoldiersWindow::Bindings()},
         {"ui/Win_SoldierDataWindow", "", SoldierDataWindow::Bindings()},
+        {"ui/Win_RateWindow", "", RateWindow::Bindings()},
+        {"ui/Win_RewardSoldierWindow", "", RewardSoldierWindow::Bindings()},
     };
     // Every room template carries the room panel.
     const fs::path rooms = fs::path(WARDEN_ASSET_DIR) / "Prefab" / "Room";
