@@ -23,7 +23,7 @@ struct ViewBinding {
     bool optional = false;
     // Whether the object found at `path` carries what the entry expects.
     bool (*fits)(const engine::GameObject& found) = nullptr;
-    // Stores the object's part in the view's member (null when the entry only checks).
+    // Stores what the object carries in the view's member (null when the entry only checks).
     void (*assign)(void* view, engine::GameObject* found) = nullptr;
 };
 
@@ -38,7 +38,7 @@ struct MemberOf<T* C::*> {
 };
 
 template <typename T>
-T* PartOf(engine::GameObject* go) {
+T* TargetOf(engine::GameObject* go) {
     if (!go) return nullptr;
     if constexpr (std::is_same_v<T, engine::GameObject>) return go;
     else if constexpr (std::is_same_v<T, engine::Transform>) return &go->transform();
@@ -60,7 +60,7 @@ constexpr ViewBinding BindPath(std::string_view path, bool optional = false) {
     using C = typename Info::Class;
     using T = typename Info::Target;
     return {path, optional, &view_binding_detail::Fits<T>, [](void* view, engine::GameObject* found) {
-                static_cast<C*>(view)->*Member = view_binding_detail::PartOf<T>(found);
+                static_cast<C*>(view)->*Member = view_binding_detail::TargetOf<T>(found);
             }};
 }
 
@@ -80,7 +80,7 @@ inline engine::GameObject* FindPath(engine::GameObject* root, std::string_view p
 }
 
 // The required entries of `bindings` that `root` lacks, or whose object lacks the expected
-// part, as "path" lines.
+// component, as "path (reason)" lines.
 inline std::vector<std::string> MissingPaths(engine::GameObject* root, std::span<const ViewBinding> bindings) {
     std::vector<std::string> missing;
     for (const ViewBinding& b : bindings) {

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace warden::testing {
@@ -81,6 +82,23 @@ TEST_F(ViewBindings, EveryRequiredPathResolvesInItsTemplate) {
         for (const std::string& missing : MissingPaths(root, t.bindings))
             ADD_FAILURE() << t.templatePath << ": required path " << missing;
         engine::Scene::Current().Clear();
+    }
+}
+
+// Windows whose code binds no template path (their templates only carry what they show).
+constexpr std::string_view kWindowsWithoutPaths[] = {"ui/Win_BattleWindow", "ui/Win_GameOverWindow",
+                                                     "ui/Win_LoadingWindow"};
+
+TEST_F(ViewBindings, EveryWindowTemplateIsWalkedWithItsList) {
+    const std::vector<BoundTemplate> all = BoundTemplates();
+    for (const auto& e : fs::directory_iterator(fs::path(WARDEN_ASSET_DIR) / "ui")) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() != ".json" || stem.rfind("Win_", 0) != 0) continue;
+        const std::string path = "ui/" + stem;
+        bool listed = false;
+        for (const BoundTemplate& t : all) listed = listed || t.templatePath == path;
+        for (std::string_view plain : kWindowsWithoutPaths) listed = listed || plain == path;
+        EXPECT_TRUE(listed) << path << " has no list of bound paths in this test";
     }
 }
 
