@@ -15,6 +15,7 @@
 #include "framework/ref_records.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "screens/text_if_changed.h"
 #include "services/ad_manager.h"
 #include "uprising/enemy_mgr.h"
@@ -34,8 +35,6 @@ constexpr int kMilestoneLevels = 25;
 // While the boost doubles the payouts, the income is written in the boost's light blue.
 constexpr engine::Color kBoostedIncome{0.66f, 0.90f, 1.f, 1.f};
 
-engine::Transform* TR(GameObject* go) { return go ? &go->transform() : nullptr; }
-
 // Whole seconds of a span, never below zero.
 std::int64_t WholeSeconds(double seconds) {
     return seconds > 0.0 ? static_cast<std::int64_t>(std::floor(seconds)) : 0;
@@ -43,65 +42,70 @@ std::int64_t WholeSeconds(double seconds) {
 
 }  // namespace
 
+std::span<const ViewBinding> RoomUI::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomUI::roomView>("RoomView"),
+        BindPath<&RoomUI::lockView>("LockView"),
+        BindPath<&RoomUI::barrierView>("BarrierView"),
+        BindPath<&RoomUI::barrierUnlockGO>("BarrierView/btnUnlock"),
+        BindPath<&RoomUI::barrierProgressGO>("BarrierView/Progress"),
+        BindPath<&RoomUI::barrierOpenGO>("BarrierView/Open"),
+        BindPath<&RoomUI::txtMul>("RoomView/progress/txtMul"),
+        BindPath<&RoomUI::addGoldTR>("RoomView/AddGold"),
+        BindPath<&RoomUI::addProfitTR>("RoomView/AddProfit"),
+        BindPath<&RoomUI::addLevelTR>("RoomView/AddLevel"),
+        BindPath<&RoomUI::effectTR>("RoomView/btnUpgrade/effect"),
+        BindPath<&RoomUI::txtRoomName>("RoomView/txtName"),
+        BindPath<&RoomUI::txtUpgradeProcess>("RoomView/progressUpgrade/txt"),
+        BindPath<&RoomUI::txtCoinValue>("RoomView/progress/txtGold"),
+        BindPath<&RoomUI::txtUpgradePrice>("RoomView/btnUpgrade/cion/txtCost"),
+        BindPath<&RoomUI::txtUpgradeTime>("RoomView/btnUpgrade/txtUpgradeTime"),
+        BindPath<&RoomUI::imgIcomeFill>("RoomView/progress/imgFill"),
+        BindPath<&RoomUI::imgFight>("RoomView/progress/imgFight"),
+        BindPath<&RoomUI::processUpgrade>("RoomView/progressUpgrade/imgFill"),
+        BindPath<&RoomUI::txtMilestone>("RoomView/progressUpgrade/Milestone/txt"),
+        BindPath<&RoomUI::imgMilestone>("RoomView/progressUpgrade/Milestone/imgFill"),
+        BindPath<&RoomUI::btnManagerGO>("RoomView/btnManager"),
+        BindPath<&RoomUI::btnManager>("RoomView/btnManager"),
+        BindPath<&RoomUI::btnUpgrade>("RoomView/btnUpgrade"),
+        BindPath<&RoomUI::imgUpgrade>("RoomView/btnUpgrade"),
+        BindPath<&RoomUI::fillEffectGO>("RoomView/progress/FillEffect"),
+        BindPath<&RoomUI::teachUpgradeGO>("RoomView/btnUpgrade/Teach"),
+        BindPath<&RoomUI::txtTeachUpgrade>("RoomView/btnUpgrade/Teach/Bubble/txtTeach"),
+        BindPath<&RoomUI::txtGuard>("RoomView/txtGuard"),
+        BindPath<&RoomUI::imgLock>("LockView/img"),
+        BindPath<&RoomUI::txtPriceUnlock>("LockView/txtGold"),
+        BindPath<&RoomUI::txtLockTitle>("LockView/txtTitle"),
+        BindPath<&RoomUI::teachUnlockGO>("LockView/Teach"),
+        BindPath<&RoomUI::txtTeachUnlock>("LockView/Teach/Bubble/txtTeach"),
+        BindPath<&RoomUI::txtBarrierName>("BarrierView/txtName"),
+        BindPath<&RoomUI::txtBarrierUnlockGold>("BarrierView/btnUnlock/gold/Text"),
+        BindPath<&RoomUI::txtBarrierUnlockTime>("BarrierView/btnUnlock/time/Text"),
+        BindPath<&RoomUI::btnBarrierAD>("BarrierView/Progress/btnAD"),
+        BindPath<&RoomUI::txtBarrierAD>("BarrierView/Progress/btnAD/txtAd"),
+        BindPath<&RoomUI::txtBarrierProgressAD>("BarrierView/Progress/btnAD/txtDes"),
+        BindPath<&RoomUI::txtBarrierProgressTime>("BarrierView/Progress/progress/txtTime"),
+        BindPath<&RoomUI::imgBarrierProgressFill>("BarrierView/Progress/progress/imgFill"),
+        BindPath<&RoomUI::btnBarrierOpen>("BarrierView/Open/button"),
+        BindPath<&RoomUI::btnUnlock>("LockView"),
+        BindPath<&RoomUI::btnBarrierUnlock>("BarrierView/btnUnlock"),
+        // Walked by the constructor: one holder per star.
+        CheckPath<GameObject>("RoomView/Stars"),
+    };
+    return kBindings;
+}
+
 RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
     if (!itemGO) {
         engine::Log::Error("Room panel is missing (WorldChange/RoomUI)");
         return;
     }
     alive_ = itemGO->lifeToken();
-    roomView = Util::GetChildControl(itemGO, "RoomView");
-    lockView = Util::GetChildControl(itemGO, "LockView");
-    barrierView = Util::GetChildControl(itemGO, "BarrierView");
-    barrierUnlockGO = Util::GetChildControl(itemGO, "BarrierView/btnUnlock");
-    barrierProgressGO = Util::GetChildControl(itemGO, "BarrierView/Progress");
-    barrierOpenGO = Util::GetChildControl(itemGO, "BarrierView/Open");
-    if (lockView) btnUnlock = lockView->GetComponent<engine::Button>();
-    if (barrierUnlockGO) btnBarrierUnlock = barrierUnlockGO->GetComponent<engine::Button>();
-
-    GameObject* rv = roomView;
-    txtMul = Util::GetChildControl<engine::Text>(rv, "progress/txtMul");
-    addGoldTR = TR(Util::GetChildControl(rv, "AddGold"));
-    addProfitTR = TR(Util::GetChildControl(rv, "AddProfit"));
-    addLevelTR = TR(Util::GetChildControl(rv, "AddLevel"));
-    effectTR = TR(Util::GetChildControl(rv, "btnUpgrade/effect"));
-    txtRoomName = Util::GetChildControl<engine::Text>(rv, "txtName");
-    txtUpgradeProcess = Util::GetChildControl<engine::Text>(rv, "progressUpgrade/txt");
-    txtCoinValue = Util::GetChildControl<engine::Text>(rv, "progress/txtGold");
-    txtUpgradePrice = Util::GetChildControl<engine::Text>(rv, "btnUpgrade/cion/txtCost");
-    txtUpgradeTime = Util::GetChildControl<engine::Text>(rv, "btnUpgrade/txtUpgradeTime");
-    imgIcomeFill = Util::GetChildControl<engine::Image>(rv, "progress/imgFill");
-    imgFight = Util::GetChildControl(rv, "progress/imgFight");
-    processUpgrade = Util::GetChildControl<engine::Image>(rv, "progressUpgrade/imgFill");
-    txtMilestone = Util::GetChildControl<engine::Text>(rv, "progressUpgrade/Milestone/txt");
-    imgMilestone = Util::GetChildControl<engine::Image>(rv, "progressUpgrade/Milestone/imgFill");
+    Bind(this, itemGO, "WorldChange/RoomUI", Bindings());
     if (txtCoinValue) incomeColor_ = txtCoinValue->color;
-    btnManagerGO = Util::GetChildControl(rv, "btnManager");
-    btnManager = Util::GetChildControl<engine::Button>(rv, "btnManager");
-    btnUpgrade = Util::GetChildControl<engine::Button>(rv, "btnUpgrade");
-    imgUpgrade = Util::GetChildControl<engine::Image>(rv, "btnUpgrade");
-    if (GameObject* stars = Util::GetChildControl(rv, "Stars"))
+    if (GameObject* stars = Util::GetChildControl(roomView, "Stars"))
         for (int i = 0; i < stars->childCount(); ++i)
             if (GameObject* star = stars->child(i)->child(0)) starList.push_back(star);
-    fillEffectGO = Util::GetChildControl(rv, "progress/FillEffect");
-    teachUpgradeGO = Util::GetChildControl(rv, "btnUpgrade/Teach");
-    txtTeachUpgrade = Util::GetChildControl<engine::Text>(rv, "btnUpgrade/Teach/Bubble/txtTeach");
-    txtGuard = Util::GetChildControl<engine::Text>(rv, "txtGuard");
-
-    imgLock = Util::GetChildControl<engine::Image>(lockView, "img");
-    txtPriceUnlock = Util::GetChildControl<engine::Text>(lockView, "txtGold");
-    txtLockTitle = Util::GetChildControl<engine::Text>(lockView, "txtTitle");
-    teachUnlockGO = Util::GetChildControl(lockView, "Teach");
-    txtTeachUnlock = Util::GetChildControl<engine::Text>(lockView, "Teach/Bubble/txtTeach");
-
-    txtBarrierName = Util::GetChildControl<engine::Text>(barrierView, "txtName");
-    txtBarrierUnlockGold = Util::GetChildControl<engine::Text>(barrierUnlockGO, "gold/Text");
-    txtBarrierUnlockTime = Util::GetChildControl<engine::Text>(barrierUnlockGO, "time/Text");
-    btnBarrierAD = Util::GetChildControl<engine::Button>(barrierProgressGO, "btnAD");
-    txtBarrierAD = Util::GetChildControl<engine::Text>(barrierProgressGO, "btnAD/txtAd");
-    txtBarrierProgressAD = Util::GetChildControl<engine::Text>(barrierProgressGO, "btnAD/txtDes");
-    txtBarrierProgressTime = Util::GetChildControl<engine::Text>(barrierProgressGO, "progress/txtTime");
-    imgBarrierProgressFill = Util::GetChildControl<engine::Image>(barrierProgressGO, "progress/imgFill");
-    btnBarrierOpen = Util::GetChildControl<engine::Button>(barrierOpenGO, "button");
 
     Listen(btnUpgrade, &RoomUI::OnBtnUpgradeClick);
     Listen(btnUnlock, &RoomUI::OnBtnUnlockClick);

@@ -6,9 +6,11 @@
 // button calls the room model or the advertising facade, and the model's messages come back
 // through the room view manager. Texts are rewritten only when their values change.
 #include "engine/core/math.h"
+#include "framework/view_bindings.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,8 @@ class RoomInfo;
 class RoomUI {
 public:
     explicit RoomUI(engine::GameObject* itemGO);
+    // The paths the constructor binds below the panel (a room template's "WorldChange/RoomUI").
+    static std::span<const ViewBinding> Bindings();
     ~RoomUI();
     RoomUI(const RoomUI&) = delete;
     RoomUI& operator=(const RoomUI&) = delete;

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/ref_records.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "guards/soldier_mgr.h"
 #include "screens/guard_chest_offer.h"
 
@@ -12,19 +13,28 @@
 
 namespace warden {
 
+std::span<const ViewBinding> ChooseSoldiersWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&ChooseSoldiersWindow::btnAD>("btnAD"),
+        BindPath<&ChooseSoldiersWindow::btnBack>("Back"),
+        BindPath<&ChooseSoldiersWindow::btnRemove>("Top/btnRemove"),
+        BindPath<&ChooseSoldiersWindow::txtTitle>("Top/txtTitle"),
+        BindPath<&ChooseSoldiersWindow::txtHp>("Top/Hp/txtHP"),
+        BindPath<&ChooseSoldiersWindow::txtControl>("Top/Control/txtControl"),
+        BindPath<&ChooseSoldiersWindow::curretGO>("Top/card/SoldierItem"),
+        BindPath<&ChooseSoldiersWindow::cardGO>("Top/card/imgCard"),
+        // The card list (bound by the list itself).
+        CheckPath<engine::GameObject>("Top/SoldierRoot"),
+    };
+    return kBindings;
+}
+
 void ChooseSoldiersWindow::InitCtrl() { BindControls(); }
 
 void ChooseSoldiersWindow::BindControls() {
     if (cards.bound()) return;
     engine::GameObject* go = &gameObject();
-    btnAD = Util::GetChildControl<engine::Button>(go, "btnAD");
-    btnBack = Util::GetChildControl<engine::Button>(go, "Back");
-    btnRemove = Util::GetChildControl<engine::Button>(go, "Top/btnRemove");
-    txtTitle = Util::GetChildControl<engine::Text>(go, "Top/txtTitle");
-    txtHp = Util::GetChildControl<engine::Text>(go, "Top/Hp/txtHP");
-    txtControl = Util::GetChildControl<engine::Text>(go, "Top/Control/txtControl");
-    curretGO = Util::GetChildControl(go, "Top/card/SoldierItem");
-    cardGO = Util::GetChildControl(go, "Top/card/imgCard");
+    Bind(this, go, "ui/Win_ChooseSoldiersWindow", Bindings());
     cards.Bind(*go, "Top/SoldierRoot");
 }
 

@@ -4,10 +4,12 @@
 // and the same chest advertisement as the roster.
 #include "framework/base_window.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/soldier_card_list.h"
 #include "screens/window_bindings.h"
 
 #include <memory>
+#include <span>
 
 namespace engine {
 class Button;
@@ -22,6 +24,8 @@ class RoomInfo;
 class ChooseSoldiersWindow : public BaseWindowWrapper<ChooseSoldiersWindow> {
 public:
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_ChooseSoldiersWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnOpen() override;
     void OnClose() override;
     void InitMsg() override;

@@ -3,13 +3,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "uprising/enemy_mgr.h"
 
 namespace warden {
 
+std::span<const ViewBinding> FightFailedWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FightFailedWindow::btnClose>("Root/BG/btnClose"),
+        BindPath<&FightFailedWindow::txtGold>("Root/BG/txtGold"),
+    };
+    return kBindings;
+}
+
 void FightFailedWindow::InitCtrl() {
-    btnClose = Util::GetChildControl<engine::Button>(&gameObject(), "Root/BG/btnClose");
-    txtGold = Util::GetChildControl<engine::Text>(&gameObject(), "Root/BG/txtGold");
+    Bind(this, &gameObject(), "ui/Win_FightFailedWindow", Bindings());
 }
 
 void FightFailedWindow::OnPreOpen() {

@@ -2,13 +2,21 @@
 
 #include "engine/ui/button.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "uprising/enemy_mgr.h"
 
 namespace warden {
 
+std::span<const ViewBinding> FightRewardWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FightRewardWindow::btnClose>("btnClose"),
+        BindPath<&FightRewardWindow::rewardGO>("Reward"),
+    };
+    return kBindings;
+}
+
 void FightRewardWindow::InitCtrl() {
-    btnClose = Util::GetChildControl<engine::Button>(&gameObject(), "btnClose");
-    rewardGO = Util::GetChildControl(&gameObject(), "Reward");
+    Bind(this, &gameObject(), "ui/Win_FightRewardWindow", Bindings());
     rewardProxy = std::make_unique<FightRewardProxy>(rewardGO);
 }
 

@@ -4,19 +4,26 @@
 #include "engine/ui/graphic.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "uprising/enemy_mgr.h"
 
 #include <string>
 
 namespace warden {
 
+std::span<const ViewBinding> FightStartWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FightStartWindow::btnClose>("Root/BG/btnRoot/btnClose"),
+        BindPath<&FightStartWindow::btnFight>("Root/BG/btnRoot/btnFight"),
+        BindPath<&FightStartWindow::txtTime>("Root/BG/txtTime"),
+        BindPath<&FightStartWindow::txtLevel>("Root/BG/txtLevel"),
+        BindPath<&FightStartWindow::rewardGO>("Root/BG/Reward"),
+    };
+    return kBindings;
+}
+
 void FightStartWindow::InitCtrl() {
-    engine::GameObject* go = &gameObject();
-    btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnRoot/btnClose");
-    btnFight = Util::GetChildControl<engine::Button>(go, "Root/BG/btnRoot/btnFight");
-    txtTime = Util::GetChildControl<engine::Text>(go, "Root/BG/txtTime");
-    txtLevel = Util::GetChildControl<engine::Text>(go, "Root/BG/txtLevel");
-    rewardGO = Util::GetChildControl(go, "Root/BG/Reward");
+    Bind(this, &gameObject(), "ui/Win_FightStartWindow", Bindings());
     rewardProxy = std::make_unique<FightRewardProxy>(rewardGO);
 }
 

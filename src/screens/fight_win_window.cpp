@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "framework/window_mgr.h"
 #include "engine/ui/graphic.h"
 #include "screens/coin_flight_view.h"
@@ -11,11 +12,17 @@
 
 namespace warden {
 
+std::span<const ViewBinding> FightWinWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FightWinWindow::btnAD>("Root/btnAD"),
+        BindPath<&FightWinWindow::btnOpen>("Root/btnOpen"),
+        BindPath<&FightWinWindow::rewardGO>("Root/Reward"),
+    };
+    return kBindings;
+}
+
 void FightWinWindow::InitCtrl() {
-    engine::GameObject* go = &gameObject();
-    btnAD = Util::GetChildControl<engine::Button>(go, "Root/btnAD");
-    btnOpen = Util::GetChildControl<engine::Button>(go, "Root/btnOpen");
-    rewardGO = Util::GetChildControl(go, "Root/Reward");
+    Bind(this, &gameObject(), "ui/Win_FightWinWindow", Bindings());
     rewardProxy = std::make_unique<FightRewardProxy>(rewardGO);
 }
 

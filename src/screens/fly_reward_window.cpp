@@ -8,6 +8,7 @@
 #include "framework/send.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "services/ad_manager.h"
 #include "screens/coin_flight_view.h"
 #include "screens/text_if_changed.h"
@@ -34,16 +35,22 @@ void FlyRewardWindow::OpenWindow(FlyRewardType type, double reward) {
     WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
 }
 
+std::span<const ViewBinding> FlyRewardWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FlyRewardWindow::bg>("Root/BG"),
+        BindPath<&FlyRewardWindow::btnClose>("Root/BG/btnClose"),
+        BindPath<&FlyRewardWindow::txtTitle>("Root/BG/title"),
+        BindPath<&FlyRewardWindow::imgIcon>("Root/BG/BG/Image_coin"),
+        BindPath<&FlyRewardWindow::txtDesc>("Root/BG/Text (1)"),
+        BindPath<&FlyRewardWindow::txtReward>("Root/BG/BG/txtCount"),
+        BindPath<&FlyRewardWindow::btnCollect>("Root/BG/btnCollect"),
+        BindPath<&FlyRewardWindow::btnBoost>("Root/BG/btnBoost"),
+    };
+    return kBindings;
+}
+
 void FlyRewardWindow::InitCtrl() {
-    engine::GameObject* root = &gameObject();
-    if (engine::GameObject* go = Util::GetChildControl(root, "Root/BG")) bg = &go->transform();
-    btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
-    txtTitle = Util::GetChildControl<engine::Text>(root, "Root/BG/title");
-    imgIcon = Util::GetChildControl<engine::Image>(root, "Root/BG/BG/Image_coin");
-    txtDesc = Util::GetChildControl<engine::Text>(root, "Root/BG/Text (1)");
-    txtReward = Util::GetChildControl<engine::Text>(root, "Root/BG/BG/txtCount");
-    btnCollect = Util::GetChildControl<engine::Button>(root, "Root/BG/btnCollect");
-    btnBoost = Util::GetChildControl<engine::Button>(root, "Root/BG/btnBoost");
+    Bind(this, &gameObject(), "ui/Win_FlyRewardWindow", Bindings());
     if (btnClose) btnClose->AddListener([this] { OnBtnCloseClick(); });
     if (btnCollect) btnCollect->AddListener([this] { OnBtnRewardClick(); });
     if (btnBoost) btnBoost->AddListener([this] { OnBtnRewardClick(); });

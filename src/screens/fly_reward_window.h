@@ -3,7 +3,10 @@
 // boost, each paid only after a rewarded advertisement ("fly") was watched to its end.
 // Closing it grants nothing.
 #include "framework/base_window.h"
+#include "framework/view_bindings.h"
 #include "screens/fly_reward_type.h"
+
+#include <span>
 
 namespace engine {
 class Button;
@@ -22,6 +25,8 @@ public:
     static void OpenWindow(FlyRewardType type, double reward);
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_FlyRewardWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnPreOpen() override;
     void OnOpen() override;
     void OnPreClose() override;

@@ -14,6 +14,7 @@
 #include "framework/enum_names.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "framework/window_mgr.h"
 #include "scene/world_mgr.h"
 #include "screens/anim_text.h"
@@ -39,6 +40,10 @@ namespace {
     X(TeachTypeChange, OnTeachTypeChange)
 
 constexpr std::string_view kFightShowState = "Show";
+constexpr std::string_view kTemplate = "ui/Win_MainWindow";
+constexpr std::string_view kTeachArrowPath = "Root/btnUpgradeType/Teach/Arrow";
+constexpr std::string_view kFlyGlowPath = "Root/FlyReward/Button/Glow";
+constexpr std::string_view kCoinTargetPath = "Root/COINS/imgCoin";
 // World 1 offers uprisings from its third unlocked room on, the other worlds from the first.
 constexpr int kFirstWorldFightRooms = 3;
 constexpr int kOtherWorldFightRooms = 1;
@@ -56,38 +61,50 @@ void ShowIf(engine::Component* widget, bool show) {
 
 std::string_view MainWindow::UpgradeTypeName(UPGRADE_TYPE type) { return EnumName(type); }
 
+std::span<const ViewBinding> MainWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&MainWindow::btnUpgradeType>("Root/btnUpgradeType"),
+        BindPath<&MainWindow::btnSoldier>("Root/btnSoldier"),
+        BindPath<&MainWindow::btnLeft>("Root/btnLeft"),
+        BindPath<&MainWindow::btnRight>("Root/btnRight"),
+        BindPath<&MainWindow::btnFight>("Root/btnFight"),
+        BindPath<&MainWindow::txtFightDes>("Root/btnFight/txtDes"),
+        BindPath<&MainWindow::txtFightTime>("Root/btnFight/txtTime"),
+        BindPath<&MainWindow::txtUpgradeType>("Root/btnUpgradeType/txtUpgrade"),
+        BindPath<&MainWindow::txtGold>("Root/COINS/txtGold"),
+        BindPath<&MainWindow::teachGO>("Root/btnUpgradeType/Teach"),
+        BindPath<&MainWindow::txtTeach>("Root/btnUpgradeType/Teach/Bubble/txtTeach"),
+        BindPath<&MainWindow::btnSetting>("Root/btnSetting"),
+        BindPath<&MainWindow::nextGoalGO>("Root/NextGoal"),
+        BindPath<&MainWindow::imgGoalIcon>("Root/NextGoal/Icon"),
+        BindPath<&MainWindow::txtGoal>("Root/NextGoal/txtGoal"),
+        BindPath<&MainWindow::imgGoalCoin>("Root/NextGoal/imgCoin"),
+        BindPath<&MainWindow::txtGoalPrice>("Root/NextGoal/txtPrice"),
+        BindPath<&MainWindow::animFight>("Root/btnFight"),
+        BindPath<&MainWindow::timePanelGO>("Root/TimeProgress"),
+        BindPath<&MainWindow::fightBadge_>("Root/btnFight/Badge"),
+        // Looked up below: the bonus proxy's object, the decorations and the coins' target.
+        CheckPath<engine::GameObject>("Root/FlyReward"),
+        CheckPath<engine::GameObject>(kTeachArrowPath, kOptional),
+        CheckPath<engine::GameObject>(kFlyGlowPath, kOptional),
+        CheckPath<engine::RectTransform>(kCoinTargetPath),
+    };
+    return kBindings;
+}
+
 void MainWindow::InitCtrl() {
     engine::GameObject* root = &gameObject();
-    btnUpgradeType = Util::GetChildControl<engine::Button>(root, "Root/btnUpgradeType");
-    btnSoldier = Util::GetChildControl<engine::Button>(root, "Root/btnSoldier");
-    btnLeft = Util::GetChildControl<engine::Button>(root, "Root/btnLeft");
-    btnRight = Util::GetChildControl<engine::Button>(root, "Root/btnRight");
-    btnFight = Util::GetChildControl<engine::Button>(root, "Root/btnFight");
-    txtFightDes = Util::GetChildControl<engine::Text>(root, "Root/btnFight/txtDes");
-    txtFightTime = Util::GetChildControl<engine::Text>(root, "Root/btnFight/txtTime");
-    txtUpgradeType = Util::GetChildControl<engine::Text>(root, "Root/btnUpgradeType/txtUpgrade");
-    txtGold = Util::GetChildControl<AnimText>(root, "Root/COINS/txtGold");
-    teachGO = Util::GetChildControl(root, "Root/btnUpgradeType/Teach");
-    txtTeach = Util::GetChildControl<engine::Text>(root, "Root/btnUpgradeType/Teach/Bubble/txtTeach");
-    btnSetting = Util::GetChildControl<engine::Button>(root, "Root/btnSetting");
-    nextGoalGO = Util::GetChildControl(root, "Root/NextGoal");
-    imgGoalIcon = Util::GetChildControl<engine::Image>(root, "Root/NextGoal/Icon");
-    txtGoal = Util::GetChildControl<engine::Text>(root, "Root/NextGoal/txtGoal");
-    imgGoalCoin = Util::GetChildControl(root, "Root/NextGoal/imgCoin");
-    txtGoalPrice = Util::GetChildControl<engine::Text>(root, "Root/NextGoal/txtPrice");
-    animFight = Util::GetChildControl<engine::Animator>(root, "Root/btnFight");
-    timePanelGO = Util::GetChildControl(root, "Root/TimeProgress");
+    Bind(this, root, kTemplate, Bindings());
     timePanelProxy.Bind(timePanelGO);
     flyRewardProxy.Bind(Util::GetChildControl(root, "Root/FlyReward"));
 
-    fightBadge_ = Util::GetChildControl(root, "Root/btnFight/Badge");
-    if (engine::GameObject* arrow = Util::GetChildControl(root, "Root/btnUpgradeType/Teach/Arrow")) {
+    if (engine::GameObject* arrow = Util::GetChildControl(root, kTeachArrowPath)) {
         teachArrow_ = &arrow->transform();
         teachArrowRest_ = teachArrow_->localPosition();
     }
-    if (engine::GameObject* glow = Util::GetChildControl(root, "Root/FlyReward/Button/Glow")) flyGlow_ = &glow->transform();
+    if (engine::GameObject* glow = Util::GetChildControl(root, kFlyGlowPath)) flyGlow_ = &glow->transform();
     if (CoinFlightView* coins = CoinFlightView::Instance())
-        coins->SetTarget(Util::GetChildControl<engine::RectTransform>(root, "Root/COINS/imgCoin"));
+        coins->SetTarget(Util::GetChildControl<engine::RectTransform>(root, kCoinTargetPath));
 }
 
 // ---- hooks ---------------------------------------------------------------------------------

@@ -9,10 +9,12 @@
 #include "engine/core/math.h"
 #include "framework/base_window.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/fly_reward_proxy.h"
 #include "screens/time_panel_proxy.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,8 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
 public:
     // The step's name as its enumeration writes it ("X1", "X10", "X50", "MAX").
     static std::string_view UpgradeTypeName(UPGRADE_TYPE type);
+    // The template paths InitCtrl binds (in "ui/Win_MainWindow").
+    static std::span<const ViewBinding> Bindings();
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -105,7 +109,7 @@ private:
     void AnimateDecor();
 
     Listener leftListener_, rightListener_, fightListener_, soldierListener_, upgradeListener_, settingListener_;
-    // Decorations driven from the state above (looked up by name; optional in templates).
+    // Decorations driven from the state above (the arrow and the glow optional in templates).
     engine::GameObject* fightBadge_ = nullptr;
     engine::Transform* teachArrow_ = nullptr;
     engine::Vec3 teachArrowRest_{};

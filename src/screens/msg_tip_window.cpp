@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/co_delegator.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 
 #include <string>
 
@@ -25,10 +26,17 @@ void MsgTipWindow::ShowTip(std::string_view str, std::initializer_list<engine::F
     WindowMgr::Instance().OpenWindow<MsgTipWindow>();
 }
 
+std::span<const ViewBinding> MsgTipWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&MsgTipWindow::txtTitle>("Root/imgBG/txtTitle"),
+        BindPath<&MsgTipWindow::m_anim>("Root/imgBG"),
+        BindPath<&MsgTipWindow::btnClose>("Root/btnClose"),
+    };
+    return kBindings;
+}
+
 void MsgTipWindow::InitCtrl() {
-    txtTitle = Util::GetChildControl<engine::Text>(&gameObject(), "Root/imgBG/txtTitle");
-    m_anim = Util::GetChildControl<engine::Animator>(&gameObject(), "Root/imgBG");
-    btnClose = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnClose");
+    Bind(this, &gameObject(), "ui/Win_MsgTipWindow", Bindings());
     if (btnClose) btnClose->AddListener([this] { OnBtnCloseClick(); });
 }
 

@@ -6,8 +6,10 @@
 #include "engine/routines/routine_runner.h"
 #include "engine/tween/tween.h"
 #include "framework/base_window.h"
+#include "framework/view_bindings.h"
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -25,6 +27,8 @@ public:
     static void ShowTip(std::string_view str, std::initializer_list<engine::FormatArg> objs = {});
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_MsgTipWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnClose() override;
     void Update() override;
     void OnBtnCloseClick();

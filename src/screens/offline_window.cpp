@@ -6,16 +6,26 @@
 #include "engine/ui/graphic.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "screens/coin_flight_view.h"
 #include "services/ad_manager.h"
 
 namespace warden {
 
+std::span<const ViewBinding> OfflineWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&OfflineWindow::btnAd>("Root/btnAd"),
+        BindPath<&OfflineWindow::btnCollect>("Root/btnCollect"),
+        BindPath<&OfflineWindow::txtTime>("Root/txtTime"),
+        BindPath<&OfflineWindow::txtGold>("Root/Reward/txtGold"),
+        // Where collected coins fly from (looked up when they are collected).
+        CheckPath<engine::GameObject>("Root/Reward/imgCoin"),
+    };
+    return kBindings;
+}
+
 void OfflineWindow::InitCtrl() {
-    btnAd = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnAd");
-    btnCollect = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnCollect");
-    txtTime = Util::GetChildControl<engine::Text>(&gameObject(), "Root/txtTime");
-    txtGold = Util::GetChildControl<engine::Text>(&gameObject(), "Root/Reward/txtGold");
+    Bind(this, &gameObject(), "ui/Win_OfflineWindow", Bindings());
     if (btnAd) btnAd->AddListener([this] { OnBtnAdClick(); });
     if (btnCollect) btnCollect->AddListener([this] { OnBtnCollectClick(); });
 }

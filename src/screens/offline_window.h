@@ -2,8 +2,10 @@
 // The offline earnings on return: the time away and the amount, paid once, either as it is
 // (collect) or tripled after a rewarded advertisement.
 #include "framework/base_window.h"
+#include "framework/view_bindings.h"
 
 #include <cstdint>
+#include <span>
 
 namespace engine {
 class Button;
@@ -20,6 +22,8 @@ public:
     void SetData(std::int64_t seconds, double gold);
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_OfflineWindow").
+    static std::span<const ViewBinding> Bindings();
     // However the window closes, the amount is forgotten, so it is paid at most once.
     void OnPreClose() override;
     // The back key collects the plain amount rather than dropping it.

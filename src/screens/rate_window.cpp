@@ -1,21 +1,21 @@
 #include "screens/rate_window.h"
 
-#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "framework/rate_mgr.h"
-#include "framework/util.h"
+#include "framework/view_bindings.h"
 
 namespace warden {
 
-engine::Button* RateWindow::FindButton(const char* path) {
-    auto* button = Util::GetChildControl<engine::Button>(&gameObject(), path);
-    if (!button) engine::Log::Error(std::string("RateWindow: no button at ") + path);
-    return button;
+std::span<const ViewBinding> RateWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RateWindow::btnYes_>(kBtnYesPath),
+        BindPath<&RateWindow::btnNo_>(kBtnNoPath),
+    };
+    return kBindings;
 }
 
 void RateWindow::InitCtrl() {
-    btnYes_ = FindButton(kBtnYesPath);
-    btnNo_ = FindButton(kBtnNoPath);
+    Bind(this, &gameObject(), "ui/Win_RateWindow", Bindings());
     if (btnYes_) btnYes_->AddListener([this] { OnBtnYesClick(); });
     if (btnNo_) btnNo_->AddListener([this] { OnBtnNoClick(); });
 }

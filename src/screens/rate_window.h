@@ -1,6 +1,9 @@
 #pragma once
 // The rating prompt: "Yes" asks the platform for its rating prompt and closes, "No" closes.
 #include "framework/base_window.h"
+#include "framework/view_bindings.h"
+
+#include <span>
 
 namespace engine {
 class Button;
@@ -14,6 +17,8 @@ public:
     static constexpr const char* kBtnNoPath = "Root/BG/btnNo";
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_RateWindow"); a missing button is logged.
+    static std::span<const ViewBinding> Bindings();
     void OnBtnYesClick();
     void OnBtnNoClick();
 
@@ -21,8 +26,6 @@ public:
     engine::Button* btnNo() const { return btnNo_; }
 
 private:
-    engine::Button* FindButton(const char* path);
-
     engine::Button* btnYes_ = nullptr;
     engine::Button* btnNo_ = nullptr;
 };

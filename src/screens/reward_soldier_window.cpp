@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "guards/soldier_mgr.h"
 #include "services/ad_manager.h"
 
@@ -13,14 +14,23 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RewardSoldierWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RewardSoldierWindow::itemTemplate>("BG/Reward/Item"),
+        BindPath<&RewardSoldierWindow::parentTR>("BG/Reward"),
+        BindPath<&RewardSoldierWindow::btnAdKey>("BG/btnAD"),
+        BindPath<&RewardSoldierWindow::imgBest>("BG/chest/imgBest"),
+        BindPath<&RewardSoldierWindow::btnCollect>("BG/btnCollect"),
+        // The key holders, walked below.
+        CheckPath<engine::GameObject>("BG/last"),
+    };
+    return kBindings;
+}
+
 void RewardSoldierWindow::InitCtrl() {
     engine::GameObject* go = &gameObject();
-    itemTemplate = Util::GetChildControl(go, "BG/Reward/Item");
+    Bind(this, go, "ui/Win_RewardSoldierWindow", Bindings());
     Util::SetExpandActive(itemTemplate, false);
-    parentTR = Util::GetChildControl<engine::RectTransform>(go, "BG/Reward");
-    btnAdKey = Util::GetChildControl<engine::Button>(go, "BG/btnAD");
-    imgBest = Util::GetChildControl<engine::Image>(go, "BG/chest/imgBest");
-    btnCollect = Util::GetChildControl<engine::Button>(go, "BG/btnCollect");
     if (engine::GameObject* keys = Util::GetChildControl(go, "BG/last")) {
         keyTR = &keys->transform();
         for (int i = 0; i < keyTR->childCount(); ++i) keyList.push_back(&keyTR->GetChild(i)->gameObject());

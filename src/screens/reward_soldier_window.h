@@ -5,10 +5,12 @@
 // state lives in the roster; the window shows it and forwards taps.
 #include "framework/base_window.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/reward_solider_view.h"
 #include "screens/window_bindings.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,8 @@ public:
     static constexpr const char* kKeyPlacement = "add_key";
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_RewardSoldierWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;

@@ -10,6 +10,7 @@
 #include "framework/settings_mgr.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 
 #include <string>
 
@@ -36,14 +37,38 @@ void SetX(engine::GameObject* go, float x) {
 
 }  // namespace
 
+std::span<const ViewBinding> SettingWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&SettingWindow::settingsPage>(kSettingsPage),
+        BindPath<&SettingWindow::helpPage>(kHelpPage),
+        BindPath<&SettingWindow::btnClose>("Root/BG/btnClose"),
+        BindPath<&SettingWindow::btnHelp>("Root/BG/btnHelp"),
+        BindPath<&SettingWindow::btnQuit>("Root/BG/btnQuit"),
+        BindPath<&SettingWindow::btnBack>("Root/Help/btnBack"),
+        // The switch rows (bound by BindSwitch) and the guards topic's text.
+        CheckPath<engine::Button>("Root/BG/Music"),
+        CheckPath<engine::GameObject>("Root/BG/Music/Icon/Off"),
+        CheckPath<engine::Image>("Root/BG/Music/Switch"),
+        CheckPath<engine::GameObject>("Root/BG/Music/Switch/Knob"),
+        CheckPath<engine::Text>("Root/BG/Music/Switch/txtState"),
+        CheckPath<engine::Button>("Root/BG/Sound"),
+        CheckPath<engine::GameObject>("Root/BG/Sound/Icon/Off"),
+        CheckPath<engine::Image>("Root/BG/Sound/Switch"),
+        CheckPath<engine::GameObject>("Root/BG/Sound/Switch/Knob"),
+        CheckPath<engine::Text>("Root/BG/Sound/Switch/txtState"),
+        CheckPath<engine::Button>("Root/BG/Vibration"),
+        CheckPath<engine::GameObject>("Root/BG/Vibration/Icon/Off"),
+        CheckPath<engine::Image>("Root/BG/Vibration/Switch"),
+        CheckPath<engine::GameObject>("Root/BG/Vibration/Switch/Knob"),
+        CheckPath<engine::Text>("Root/BG/Vibration/Switch/txtState"),
+        CheckPath<engine::Text>(kGuardsTopicBody),
+    };
+    return kBindings;
+}
+
 void SettingWindow::InitCtrl() {
     engine::GameObject* root = &gameObject();
-    settingsPage = Util::GetChildControl(root, kSettingsPage);
-    helpPage = Util::GetChildControl(root, kHelpPage);
-    btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
-    btnHelp = Util::GetChildControl<engine::Button>(root, "Root/BG/btnHelp");
-    btnQuit = Util::GetChildControl<engine::Button>(root, "Root/BG/btnQuit");
-    btnBack = Util::GetChildControl<engine::Button>(root, "Root/Help/btnBack");
+    Bind(this, root, "ui/Win_SettingWindow", Bindings());
     BindSwitch(SwitchKind::Music, "Root/BG/Music");
     BindSwitch(SwitchKind::Sound, "Root/BG/Sound");
     BindSwitch(SwitchKind::Vibration, "Root/BG/Vibration");

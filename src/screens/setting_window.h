@@ -7,8 +7,10 @@
 // Pages: "Root/BG" (the settings) and "Root/Help" (how to play), one shown at a time. The
 // back key on the help page returns to the settings; on the settings it closes the window.
 #include "framework/base_window.h"
+#include "framework/view_bindings.h"
 #include "screens/window_bindings.h"
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -37,6 +39,8 @@ public:
     static constexpr std::string_view kHelpPage = "Root/Help";
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_SettingWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;

@@ -6,29 +6,37 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "guards/soldier_mgr.h"
 
 #include <string>
 
 namespace warden {
 
+std::span<const ViewBinding> SoldierDataWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&SoldierDataWindow::txtTitle>("Root/Title/txtTitle"),
+        BindPath<&SoldierDataWindow::txtName>("Root/BG/card/SoldierItem/txtName"),
+        BindPath<&SoldierDataWindow::txtLevel>("Root/BG/card/SoldierItem/Lv/Text"),
+        BindPath<&SoldierDataWindow::imgIcon>("Root/BG/card/SoldierItem"),
+        BindPath<&SoldierDataWindow::imgFill>("Root/BG/card/SoldierItem/Lv/Lv"),
+        BindPath<&SoldierDataWindow::btnUpgrade>("Root/BG/card/SoldierItem/btnUpgrade"),
+        BindPath<&SoldierDataWindow::txtPos>("Root/BG/Locate/Text/txtPos"),
+        BindPath<&SoldierDataWindow::txtHP>("Root/BG/Hp/txtHP"),
+        BindPath<&SoldierDataWindow::txtControl>("Root/BG/Control/txtControl"),
+        BindPath<&SoldierDataWindow::txtAbility1>("Root/BG/Ability1/txtDes"),
+        BindPath<&SoldierDataWindow::txtAbility2>("Root/BG/Ability2/txtDes"),
+        BindPath<&SoldierDataWindow::btnClose>("Root/BG/btnRoot/btnClose"),
+        BindPath<&SoldierDataWindow::btnSure>("Root/BG/btnRoot/btnSure"),
+        BindPath<&SoldierDataWindow::imgSure>("Root/BG/btnRoot/btnSure"),
+        BindPath<&SoldierDataWindow::txtSure>("Root/BG/btnRoot/btnSure/txtSure"),
+    };
+    return kBindings;
+}
+
 void SoldierDataWindow::InitCtrl() {
     engine::GameObject* go = &gameObject();
-    txtTitle = Util::GetChildControl<engine::Text>(go, "Root/Title/txtTitle");
-    txtName = Util::GetChildControl<engine::Text>(go, "Root/BG/card/SoldierItem/txtName");
-    txtLevel = Util::GetChildControl<engine::Text>(go, "Root/BG/card/SoldierItem/Lv/Text");
-    imgIcon = Util::GetChildControl<engine::Image>(go, "Root/BG/card/SoldierItem");
-    imgFill = Util::GetChildControl<engine::Image>(go, "Root/BG/card/SoldierItem/Lv/Lv");
-    btnUpgrade = Util::GetChildControl<engine::Button>(go, "Root/BG/card/SoldierItem/btnUpgrade");
-    txtPos = Util::GetChildControl<engine::Text>(go, "Root/BG/Locate/Text/txtPos");
-    txtHP = Util::GetChildControl<engine::Text>(go, "Root/BG/Hp/txtHP");
-    txtControl = Util::GetChildControl<engine::Text>(go, "Root/BG/Control/txtControl");
-    txtAbility1 = Util::GetChildControl<engine::Text>(go, "Root/BG/Ability1/txtDes");
-    txtAbility2 = Util::GetChildControl<engine::Text>(go, "Root/BG/Ability2/txtDes");
-    btnClose = Util::GetChildControl<engine::Button>(go, "Root/BG/btnRoot/btnClose");
-    btnSure = Util::GetChildControl<engine::Button>(go, "Root/BG/btnRoot/btnSure");
-    imgSure = Util::GetChildControl<engine::Image>(go, "Root/BG/btnRoot/btnSure");
-    txtSure = Util::GetChildControl<engine::Text>(go, "Root/BG/btnRoot/btnSure/txtSure");
+    Bind(this, go, "ui/Win_SoldierDataWindow", Bindings());
     if (btnClose) closeRect_ = btnClose->gameObject().GetComponent<engine::RectTransform>();
     if (closeRect_) closeX_ = closeRect_->anchoredPosition().x;
 }

@@ -5,7 +5,10 @@
 // the roster for a guard just won ("New Guard!", no room).
 #include "framework/base_window.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/window_bindings.h"
+
+#include <span>
 
 namespace engine {
 class Button;
@@ -25,6 +28,8 @@ public:
     static constexpr const char* kDetailsTitle = "Guards Details";
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_SoldierDataWindow").
+    static std::span<const ViewBinding> Bindings();
     // A guard handed out by the roster is shown from the roster's request; a card tap
     // calls SetData right after opening instead.
     void OnPreOpen() override;

@@ -2,14 +2,24 @@
 
 #include "engine/ui/button.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "screens/guard_chest_offer.h"
 
 namespace warden {
 
+std::span<const ViewBinding> SoldiersWindow::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&SoldiersWindow::btnAdd>("Root/btnGet"),
+        BindPath<&SoldiersWindow::btnClose>("Root/BG/btnClose"),
+        // The card list (bound by the list itself).
+        CheckPath<engine::GameObject>("Root/SoldierBG/SoldierRoot"),
+    };
+    return kBindings;
+}
+
 void SoldiersWindow::InitCtrl() {
     if (cards.bound()) return;
-    btnAdd = Util::GetChildControl<engine::Button>(&gameObject(), "Root/btnGet");
-    btnClose = Util::GetChildControl<engine::Button>(&gameObject(), "Root/BG/btnClose");
+    Bind(this, &gameObject(), "ui/Win_SoldiersWindow", Bindings());
     cards.Bind(gameObject(), "Root/SoldierBG/SoldierRoot");
 }
 

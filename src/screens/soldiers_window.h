@@ -3,8 +3,11 @@
 // cards (tap for details) and a rewarded advertisement for a set of chests.
 #include "framework/base_window.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/soldier_card_list.h"
 #include "screens/window_bindings.h"
+
+#include <span>
 
 namespace engine {
 class Button;
@@ -18,6 +21,8 @@ public:
     static constexpr float kContentTop = 368.64f;
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_SoldiersWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;

@@ -5,10 +5,12 @@
 // the uprising director when a window is about to open.
 #include "framework/base_window.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/fight_reward_proxy.h"
 #include "screens/window_bindings.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -22,6 +24,8 @@ namespace warden {
 class FightStartWindow : public BaseWindowWrapper<FightStartWindow> {
 public:
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_FightStartWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnPreOpen() override;
     void OnClose() override;
     void InitMsg() override;
@@ -52,6 +56,8 @@ public:
     static constexpr const char* kDoublePlacement = "fight_double";
 
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_FightWinWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnPreOpen() override;
     void OnClose() override;
     void InitMsg() override;
@@ -78,6 +84,8 @@ private:
 class FightRewardWindow : public BaseWindowWrapper<FightRewardWindow> {
 public:
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_FightRewardWindow").
+    static std::span<const ViewBinding> Bindings();
     void OnPreOpen() override;
     void OnClose() override;
     void InitMsg() override;
@@ -96,6 +104,8 @@ private:
 class FightFailedWindow : public BaseWindowWrapper<FightFailedWindow> {
 public:
     void InitCtrl() override;
+    // The template paths InitCtrl binds (in "ui/Win_FightFailedWindow").
+    static std::span<const ViewBinding> Bindings();
     // The director keeps the text of the defeat it settled; SetData may replace it.
     void OnPreOpen() override;
     void InitMsg() override;
