@@ -9,12 +9,9 @@ It rewrites assets/art/Figures/<name>.svg for the figures only; the props in tha
 (plate, ball, bars, ...) are drawn by hand. A guard's skin, hair and accents follow its card
 art assets/art/UI/soldier<id>.svg: change both together.
 """
-import argparse
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-OUT = os.path.join(ROOT, "assets", "art", "Figures")
+from svg_pictures import svg_open, write_pictures
 
 INK = "#0E1320"
 W, H = 124, 200           # picture of a standard figure
@@ -464,11 +461,11 @@ def svg(f, comment):
     body = figure_body(f)
     if f.name == "enemy_boss":
         bw, bh, s = 170, 280, 1.45
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{bw}" height="{bh}" viewBox="0 0 {bw} {bh}">\n'
-                f'  <!-- {comment} -->\n  <g transform="translate({bw / 2} {bh}) scale({s}) translate({-CX} {-H})">'
+        return (svg_open(bw, bh)
+                + f'  <!-- {comment} -->\n  <g transform="translate({bw / 2} {bh}) scale({s}) translate({-CX} {-H})">'
                 f'{body}</g>\n</svg>\n')
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-            f'  <!-- {comment} -->\n  {body}\n</svg>\n')
+    return (svg_open(W, H)
+            + f'  <!-- {comment} -->\n  {body}\n</svg>\n')
 
 
 LIGHT = ["#F1C7A0", "#F6D2B4", "#EDBB94", "#E0AC82"]
@@ -521,16 +518,8 @@ FIGURES = [
 
 
 def main():
-    global OUT
-    ap = argparse.ArgumentParser(description="Draws the figure pictures under an asset root.")
-    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
-                    help="asset root to write into (default: the repository's assets/)")
-    OUT = os.path.join(ap.parse_args().out, "art", "Figures")
-    os.makedirs(OUT, exist_ok=True)
-    for f, comment in FIGURES:
-        with open(os.path.join(OUT, f.name + ".svg"), "w", encoding="utf-8") as out:
-            out.write(svg(f, comment))
-    print(f"wrote {len(FIGURES)} figures to {os.path.relpath(OUT)}")
+    write_pictures("Draws the figure pictures under an asset root.", "art/Figures",
+                   ((f.name, svg(f, comment)) for f, comment in FIGURES), "figures")
 
 
 if __name__ == "__main__":

@@ -9,12 +9,9 @@ Run from the repository root after changing a drawing below:
     python3 scripts/gen_settings_art.py
 It rewrites only the files it names in assets/art/UI/; the build rasterises them.
 """
-import argparse
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-OUT = os.path.join(ROOT, "assets", "art", "UI")
+from svg_pictures import svg_open, write_pictures
 
 INK = "#0E1320"
 GOLD = "#F5C518"
@@ -22,8 +19,8 @@ SW = 4  # outline width, as the other UI icons
 
 
 def svg(title, body, defs="", w=128, h=128):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"  <!-- {title} -->\n"
+    return (svg_open(w, h)
+            + f"  <!-- {title} -->\n"
             + (f"  <defs>\n{defs}  </defs>\n" if defs else "")
             + body
             + "</svg>\n")
@@ -207,16 +204,8 @@ FILES = {
 
 
 def main():
-    global OUT
-    ap = argparse.ArgumentParser(description="Draws the settings and tutorial icons under an asset root.")
-    ap.add_argument("--out", default=os.path.join(ROOT, "assets"),
-                    help="asset root to write into (default: the repository's assets/)")
-    OUT = os.path.join(ap.parse_args().out, "art", "UI")
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in FILES.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
-            out.write(draw())
-    print(f"wrote {len(FILES)} icons to {os.path.relpath(OUT)}")
+    write_pictures("Draws the settings and tutorial icons under an asset root.", "art/UI",
+                   ((name, draw()) for name, draw in FILES.items()), "icons")
 
 
 if __name__ == "__main__":
