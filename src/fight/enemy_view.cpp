@@ -18,6 +18,7 @@
 #include "framework/object_pool.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "guards/soldier_info.h"
 #include "scene/room_view.h"
 #include "scene/room_view_mgr.h"
@@ -38,6 +39,18 @@ bool SameVec(engine::Vec3 a, engine::Vec3 b) { return a.x == b.x && a.y == b.y &
 
 }  // namespace
 
+std::span<const ViewBinding> EnemyView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&EnemyView::damageRoot>("Blood/DamageRoot"),
+        BindPath<&EnemyView::imgFill>("Blood/Fill/imgFill"),
+        BindPath<&EnemyView::bloodGO>("Blood/Fill"),
+        BindPath<&EnemyView::imgEmoj>("Blood/imgEmoji"),
+        BindPath<&EnemyView::timeGO>("Blood/imgTime"),
+        BindPath<&EnemyView::teachGO>("Blood/imgTeach"),
+    };
+    return kBindings;
+}
+
 EnemyView::EnemyView(engine::GameObject* itemGO, int priority) : ItemGO(itemGO), Trans(&itemGO->transform()) {
     alive_ = itemGO->lifeToken();
     anim = itemGO->GetComponent<engine::Animator>();
@@ -45,12 +58,7 @@ EnemyView::EnemyView(engine::GameObject* itemGO, int priority) : ItemGO(itemGO),
     meshObstacle = itemGO->GetComponent<engine::NavObstacle>();
     capsuleCollider = itemGO->GetComponent<engine::CapsuleCollider>();
     clickProxy = Util::AddMissingComponent<ClickProxy>(itemGO);
-    if (engine::GameObject* root = Util::GetChildControl(itemGO, "Blood/DamageRoot")) damageRoot = &root->transform();
-    imgFill = Util::GetChildControl<engine::Image>(itemGO, "Blood/Fill/imgFill");
-    bloodGO = Util::GetChildControl(itemGO, "Blood/Fill");
-    imgEmoj = Util::GetChildControl<engine::Image>(itemGO, "Blood/imgEmoji");
-    timeGO = Util::GetChildControl(itemGO, "Blood/imgTime");
-    teachGO = Util::GetChildControl(itemGO, "Blood/imgTeach");
+    Bind(this, itemGO, "Prefab/Enemy", Bindings());
     clickSub_ = clickProxy->onClick.Add([this] { OnClick(); });
     if (navmesh) {
         navmesh->setAvoidancePriority(priority);

@@ -8,9 +8,11 @@
 #include "engine/tween/tween.h"
 #include "fight/fight_enums.h"
 #include "framework/item_state.h"
+#include "framework/view_bindings.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace engine {
 class Animator;
@@ -32,6 +34,8 @@ enum class EnemyState : std::int32_t;
 
 class EnemyView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr float kFaceTime = 0.25f;
     static constexpr float kFillTime = 0.1f;
     static constexpr float kTipScale = 2.5f;

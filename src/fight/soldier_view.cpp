@@ -20,6 +20,7 @@
 #include "framework/recycle_go_proxy.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "guards/soldier_info.h"
 
 #include <algorithm>
@@ -28,11 +29,6 @@
 namespace warden {
 namespace {
 
-engine::Transform* ChildTR(engine::GameObject* go, std::string_view path) {
-    engine::GameObject* found = Util::GetChildControl(go, path);
-    return found ? &found->transform() : nullptr;
-}
-
 engine::Routine AfterOneFrame(std::function<void()> action) {
     co_await engine::NextFrame{};
     action();
@@ -40,21 +36,28 @@ engine::Routine AfterOneFrame(std::function<void()> action) {
 
 }  // namespace
 
+std::span<const ViewBinding> SoldierView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&SoldierView::levelUpGO>("Level Up"),
+        BindPath<&SoldierView::txtTime>("Blood/imgTime/txtTime"),
+        BindPath<&SoldierView::imgFill>("Blood/Fill/imgFill"),
+        BindPath<&SoldierView::emojiGO>("Blood/imgEmoji"),
+        BindPath<&SoldierView::damageRoot>("Blood/DamageRoot"),
+        BindPath<&SoldierView::bloodGO>("Blood/Fill"),
+        BindPath<&SoldierView::TimeGO>("Blood/imgTime"),
+        BindPath<&SoldierView::addLevelTR>("Blood/LevelRoot"),
+        BindPath<&SoldierView::effectGO>("Zone"),
+    };
+    return kBindings;
+}
+
 SoldierView::SoldierView(engine::GameObject* itemGO) : ItemGO(itemGO), Trans(&itemGO->transform()) {
     alive_ = itemGO->lifeToken();
-    levelUpGO = Util::GetChildControl(itemGO, "Level Up");
-    txtTime = Util::GetChildControl<engine::Text>(itemGO, "Blood/imgTime/txtTime");
-    imgFill = Util::GetChildControl<engine::Image>(itemGO, "Blood/Fill/imgFill");
-    emojiGO = Util::GetChildControl(itemGO, "Blood/imgEmoji");
+    Bind(this, itemGO, "Prefab/Police", Bindings());
     if (emojiGO) {
         imgEmoj = emojiGO->GetComponent<engine::Image>();
         animatorEmoj = emojiGO->GetComponent<engine::Animator>();
     }
-    damageRoot = ChildTR(itemGO, "Blood/DamageRoot");
-    bloodGO = Util::GetChildControl(itemGO, "Blood/Fill");
-    TimeGO = Util::GetChildControl(itemGO, "Blood/imgTime");
-    addLevelTR = ChildTR(itemGO, "Blood/LevelRoot");
-    effectGO = Util::GetChildControl(itemGO, "Zone");
     collider = itemGO->GetComponent<engine::CapsuleCollider>();
     navmesh = itemGO->GetComponent<engine::NavAgent>();
     meshObstacle = itemGO->GetComponent<engine::NavObstacle>();

@@ -8,9 +8,11 @@
 #include "engine/tween/tween.h"
 #include "fight/fight_enums.h"
 #include "framework/item_state.h"
+#include "framework/view_bindings.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -33,6 +35,8 @@ class TriggerProxy;
 
 class SoldierView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr const char* kDeathComplete = "DeathComplete";
     static constexpr float kTurnBackTime = 0.35f;
     static constexpr float kFaceTime = 0.25f;

@@ -34,7 +34,8 @@ struct MemberOf;
 template <typename C, typename T>
 struct MemberOf<T* C::*> {
     using Class = C;
-    using Target = T;
+    // A member that only reads what it points at binds like any other.
+    using Target = std::remove_const_t<T>;
 };
 
 template <typename T>

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/bathroom_point_view.h"
 
 #include "economy/room_info.h"
@@ -12,11 +13,19 @@
 
 namespace warden {
 
+std::span<const ViewBinding> BathroomPointView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&BathroomPointView::Effect>("Effect"),
+        // Without its own spawn point a shower sprays from where it stands.
+        BindPath<&BathroomPointView::Spawn>("Spawn", kOptional),
+    };
+    return kBindings;
+}
+
 BathroomPointView::BathroomPointView(engine::GameObject* itemGO, RoomBathroomView* room)
     : ItemGO(itemGO), Trans(&itemGO->transform()), room_(room) {
-    Effect = Util::GetChildControl(itemGO, "Effect");
-    engine::Transform* spawn = Trans->Find("Spawn");
-    Spawn = spawn ? spawn : Trans;
+    Bind(this, itemGO, "Root/Room/sprinklerRoot", Bindings());
+    if (!Spawn) Spawn = Trans;
     if (auto* proxy = itemGO->GetComponent<PointLevelProxy>()) level = proxy->PointLevel;
     ShowEffect(false);
 }

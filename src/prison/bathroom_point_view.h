@@ -5,6 +5,7 @@
 // MoveToHide and the shower is released.
 #include "engine/tween/tween.h"
 #include "framework/item_state.h"
+#include "framework/view_bindings.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,8 @@ class RoomBathroomView;
 
 class BathroomPointView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr float kWaitTime = 10.f;
 
     BathroomPointView(engine::GameObject* itemGO, RoomBathroomView* room);

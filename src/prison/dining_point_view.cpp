@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/dining_point_view.h"
 
 #include "economy/room_info.h"
@@ -9,19 +10,20 @@
 #include "prison/room_dining_view.h"
 
 namespace warden {
-namespace {
-
-engine::Transform* ChildOr(engine::Transform& t, const char* name) {
-    engine::Transform* child = t.Find(name);
-    return child ? child : &t;
+std::span<const ViewBinding> DiningPointView::Bindings() {
+    // A seat without its own points seats the eater and puts the plate where the seat is.
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&DiningPointView::PrisonPoint>("PrisonPoint", kOptional),
+        BindPath<&DiningPointView::PlatePoint>("PlatePoint", kOptional),
+    };
+    return kBindings;
 }
-
-}  // namespace
 
 DiningPointView::DiningPointView(engine::GameObject* itemGO, RoomDiningView* room)
     : ItemGO(itemGO), Trans(&itemGO->transform()), room_(room) {
-    PrisonPoint = ChildOr(*Trans, "PrisonPoint");
-    PlatePoint = ChildOr(*Trans, "PlatePoint");
+    Bind(this, itemGO, "Root/Points", Bindings());
+    if (!PrisonPoint) PrisonPoint = Trans;
+    if (!PlatePoint) PlatePoint = Trans;
     Index = itemGO->name().find("Chair1") != std::string::npos ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 // tier 0, every other seat from tier 1. The room hands a seat out from its free list; the
 // seat counts the eating time and sends the eater out after WaitTime seconds.
 #include "framework/item_state.h"
+#include "framework/view_bindings.h"
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,8 @@ class RoomDiningView;
 
 class DiningPointView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr float kWaitTime = 4.f;
 
     DiningPointView(engine::GameObject* itemGO, RoomDiningView* room);

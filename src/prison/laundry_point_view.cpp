@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/laundry_point_view.h"
 
 #include "economy/room_info.h"
@@ -9,10 +10,16 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RoomlaundryPointView::Bindings() {
+    // Without its own point a machine is loaded from where it stands.
+    static constexpr ViewBinding kBindings[] = {BindPath<&RoomlaundryPointView::Point>("Point", kOptional)};
+    return kBindings;
+}
+
 RoomlaundryPointView::RoomlaundryPointView(engine::GameObject* itemGO, RoomlaundryView* room)
     : ItemGO(itemGO), Trans(&itemGO->transform()), room_(room) {
-    engine::Transform* point = Trans->Find("Point");
-    Point = point ? point : Trans;
+    Bind(this, itemGO, "Root/Room/WashPoints", Bindings());
+    if (!Point) Point = Trans;
     if (auto* proxy = itemGO->GetComponent<PointLevelProxy>()) {
         level = proxy->PointLevel;
         viewTR = proxy->viewTR();

@@ -5,6 +5,7 @@
 // on a bench seat (sitPoint) until the WaitTime seconds of washing are over.
 #include "engine/tween/tween.h"
 #include "framework/item_state.h"
+#include "framework/view_bindings.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,8 @@ class RoomlaundryView;
 
 class RoomlaundryPointView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr float kWaitTime = 12.f;
     // The machine body's shake while washing: strength and shakes per second.
     static constexpr float kShakeStrength = 0.03f;

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/prisoner_view.h"
 
 #include "engine/anim/animator.h"
@@ -37,14 +38,21 @@ void ReturnProp(engine::GameObject*& go) {
 
 }  // namespace
 
+std::span<const ViewBinding> PrisonerView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&PrisonerView::platePoint>("PlatePoint"),
+        BindPath<&PrisonerView::ballGO>("ball"),
+        BindPath<&PrisonerView::bodyRenderer_>("body"),
+    };
+    return kBindings;
+}
+
 PrisonerView::PrisonerView(engine::GameObject* itemGO, int index)
     : ItemGO(itemGO), Trans(&itemGO->transform()), Index(index) {
     agent_ = itemGO->GetComponent<engine::NavAgent>();
     obstacle_ = itemGO->GetComponent<engine::NavObstacle>();
     animator_ = itemGO->GetComponent<engine::Animator>();
-    if (engine::GameObject* point = Util::GetChildControl(itemGO, "PlatePoint")) platePoint = &point->transform();
-    ballGO = Util::GetChildControl(itemGO, "ball");
-    bodyRenderer_ = Util::GetChildControl<engine::SpriteRenderer>(itemGO, "body");
+    Bind(this, itemGO, "Prefab/Prisoner", Bindings());
     if (bodyRenderer_) matBody = bodyRenderer_->sprite;
     // A figure starts standing still: no steering until it is told to walk.
     if (agent_) agent_->setEnabled(false);

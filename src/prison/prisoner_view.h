@@ -7,9 +7,11 @@
 #include "engine/core/math.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/tween/tween.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_state.h"
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -26,6 +28,8 @@ namespace warden {
 
 class PrisonerView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // What to do on arrival. Usually sets another state or recycles the prisoner; it may
     // start a new walk (the view clears the finished one before calling it).
     using ArriveAction = std::function<void()>;

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/wait_point_proxy.h"
 
 #include "economy/room_info.h"
@@ -25,10 +26,15 @@ void SetWorkerZ(engine::GameObject* worker, float z) {
 
 }  // namespace
 
+std::span<const ViewBinding> WaitPointProxy::Bindings() {
+    static constexpr ViewBinding kBindings[] = {BindPath<&WaitPointProxy::workerGO>("worker")};
+    return kBindings;
+}
+
 WaitPointProxy::WaitPointProxy(int index, engine::GameObject* itemGO, RoomView* room, float waitTime)
     : Index(index), ItemGO(itemGO), Trans(itemGO ? &itemGO->transform() : nullptr), roomView(room),
       WaitTime(waitTime) {
-    workerGO = Util::GetChildControl(itemGO, "worker");
+    Bind(this, itemGO, "Root/WaitPoint", Bindings());
     animWork = workerGO ? workerGO->GetComponent<engine::Animator>() : nullptr;
 }
 

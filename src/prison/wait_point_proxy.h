@@ -5,8 +5,10 @@
 // child "worker" is the clerk or server standing there; it is shown only while the point is
 // unlocked (room level tier >= Index).
 #include "engine/core/math.h"
+#include "framework/view_bindings.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,8 @@ class RoomView;
 
 class WaitPointProxy {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // Runs when the service of the front prisoner starts (the dining room's serving gesture).
     using WaitAction = std::function<void(WaitPointProxy*)>;
 

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "scene/room_view.h"
 
 #include "economy/room_info.h"
@@ -10,29 +11,28 @@
 #include "scene/soldier_click_proxy.h"
 
 namespace warden {
-namespace {
-
-engine::Transform* ChildTR(engine::GameObject* go, std::string_view path) {
-    engine::GameObject* found = Util::GetChildControl(go, path);
-    return found ? &found->transform() : nullptr;
+std::span<const ViewBinding> RoomView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomView::enterPoint>("WorldChange/EnterPoint"),
+        BindPath<&RoomView::exitPoint>("WorldChange/ExitPoint"),
+        BindPath<&RoomView::copPoint>("WorldChange/CopPoint"),
+        BindPath<&RoomView::rootTR>("Root"),
+        BindPath<&RoomView::floorTR>("WorldChange/FloorColor"),
+        BindPath<&RoomView::lockBandGO>("LockBand"),
+        BindPath<&RoomView::levelsTR_>("Root/Room_LV"),
+    };
+    return kBindings;
 }
 
-}  // namespace
-
 RoomView::RoomView(engine::GameObject* itemGO, int kind) : ItemGO(itemGO), Trans(&itemGO->transform()), kind_(kind) {
-    enterPoint = ChildTR(itemGO, "WorldChange/EnterPoint");
-    exitPoint = ChildTR(itemGO, "WorldChange/ExitPoint");
-    copPoint = ChildTR(itemGO, "WorldChange/CopPoint");
-    rootTR = ChildTR(itemGO, "Root");
-    floorTR = ChildTR(itemGO, "WorldChange/FloorColor");
-    lockBandGO = Util::GetChildControl(itemGO, "LockBand");
+    Bind(this, itemGO, "Prefab/Room", Bindings());
     if (floorTR) {
         for (int i = 0; i < floorTR->childCount(); ++i) floorList.push_back(&floorTR->GetChild(i)->gameObject());
     } else {
         engine::Log::Error(itemGO->name());
     }
-    if (engine::Transform* levels = ChildTR(itemGO, "Root/Room_LV"))
-        for (int i = 0; i < levels->childCount(); ++i) roomLevelList.push_back(&levels->GetChild(i)->gameObject());
+    if (levelsTR_)
+        for (int i = 0; i < levelsTR_->childCount(); ++i) roomLevelList.push_back(&levelsTR_->GetChild(i)->gameObject());
 
     roomUI_ = std::make_unique<RoomUI>(Util::GetChildControl(itemGO, "WorldChange/RoomUI"));
     soldierClickProxy = std::make_unique<SoldierClickProxy>(roomUI_->btnManagerGO, copPoint, roomUI_->txtGuard);

@@ -5,9 +5,11 @@
 // decorations of the room's tier. The kinds override the virtual hooks to run their
 // prisoners and staff; here the hooks do nothing.
 #include "engine/core/math.h"
+#include "framework/view_bindings.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,8 @@ enum class StaffState : std::int32_t;
 
 class RoomView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // Builds the panel and the guard button; `kind` is the room kind (NameIndex) whose
     // template the object came from.
     RoomView(engine::GameObject* itemGO, int kind);
@@ -85,6 +89,8 @@ protected:
     std::unique_ptr<SoldierClickProxy> soldierClickProxy;
 
 private:
+    // The room's looks, one child a level.
+    engine::Transform* levelsTR_ = nullptr;
     int kind_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "scene/soldier_click_proxy.h"
 
 #include "economy/room_mgr.h"
@@ -17,6 +18,11 @@
 
 namespace warden {
 
+std::span<const ViewBinding> SoldierClickProxy::Bindings() {
+    static constexpr ViewBinding kBindings[] = {BindPath<&SoldierClickProxy::headGO_>("head")};
+    return kBindings;
+}
+
 SoldierClickProxy::SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR, engine::Text* label)
     : ItemGO(itemGO), SoldierPosTR(soldierPosTR), label_(label) {
     if (!itemGO) return;
@@ -24,7 +30,7 @@ SoldierClickProxy::SoldierClickProxy(engine::GameObject* itemGO, engine::Transfo
     btnClick = itemGO->GetComponent<engine::Button>();
     imgHead = itemGO->GetComponent<engine::Image>();
     if (btnClick) clickId_ = btnClick->AddListener([this] { OnBtnClick(); });
-    headGO_ = Util::GetChildControl(itemGO, "head");
+    Bind(this, itemGO, "WorldChange/RoomUI/RoomView/btnManager", Bindings());
     if (headGO_) animSoldier = headGO_->GetComponent<engine::Animator>();
     Refresh();
 }

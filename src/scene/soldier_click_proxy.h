@@ -2,8 +2,10 @@
 // The guard button of one room (the panel's "btnManager"): the portrait of the room's guard
 // or the empty seat, the hint on its "head" child that invites the player to post a free
 // guard, the label under the seat, and the tap that opens the guard choice window for the room.
+#include "framework/view_bindings.h"
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -23,6 +25,8 @@ class SoldierView;
 
 class SoldierClickProxy {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // `label` is the text under the seat (may be missing).
     SoldierClickProxy(engine::GameObject* itemGO, engine::Transform* soldierPosTR, engine::Text* label = nullptr);
     ~SoldierClickProxy();

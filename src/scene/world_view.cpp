@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "scene/world_view.h"
 
 #include "engine/anim/animator.h"
@@ -10,12 +11,19 @@
 
 namespace warden {
 
+std::span<const ViewBinding> WorldView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&WorldView::roomRootTR>("RoomRoot"),
+        BindPath<&WorldView::HidePointTR>("gate/Path/HidePoint"),
+        BindPath<&WorldView::ShowPointTR>("gate/Path/ShowPoint"),
+        BindPath<&WorldView::animGate>("gate"),
+    };
+    return kBindings;
+}
+
 WorldView::WorldView(engine::GameObject* itemGO, int worldID) : ItemGO(itemGO), WorldID(worldID) {
     Trans = &itemGO->transform();
-    if (engine::GameObject* root = Util::GetChildControl(itemGO, "RoomRoot")) roomRootTR = &root->transform();
-    if (engine::GameObject* hide = Util::GetChildControl(itemGO, "gate/Path/HidePoint")) HidePointTR = &hide->transform();
-    if (engine::GameObject* show = Util::GetChildControl(itemGO, "gate/Path/ShowPoint")) ShowPointTR = &show->transform();
-    animGate = Util::GetChildControl<engine::Animator>(itemGO, "gate");
+    Bind(this, itemGO, "Prefab/Env/World", Bindings());
     if (!roomRootTR) {
         engine::Log::Error(itemGO->name() + " has no RoomRoot; its rooms hang on the world itself");
         roomRootTR = Trans;

@@ -4,8 +4,10 @@
 // of unlocked rooms (ROOM_COUNT_{world}).
 #include "engine/tween/tween.h"
 #include "framework/item_state.h"
+#include "framework/view_bindings.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ class RoomView;
 
 class WorldView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr const char* ROOM_COUNT = "ROOM_COUNT";
     // Slide duration in seconds.
     static constexpr float time = 0.25f;

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/ad_overlay_view.h"
 
 #include "engine/core/dotnet_format.h"
@@ -73,15 +74,21 @@ AdOverlayView* AdOverlayView::EnsureCreated() {
     return instance_;
 }
 
+std::span<const ViewBinding> AdOverlayView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&AdOverlayView::panel>("Panel"),
+        BindPath<&AdOverlayView::txtTitle>("Panel/Card/txtTitle"),
+        BindPath<&AdOverlayView::txtPlacement>("Panel/Card/txtPlacement"),
+        BindPath<&AdOverlayView::txtCountdown>("Panel/Card/txtCountdown"),
+        BindPath<&AdOverlayView::imgProgress>("Panel/Card/Progress/Fill"),
+        BindPath<&AdOverlayView::btnClose>("Panel/Card/btnClose"),
+    };
+    return kBindings;
+}
+
 void AdOverlayView::Awake() {
     if (!instance_) instance_ = this;
-    engine::GameObject* root = &gameObject();
-    panel = Util::GetChildControl(root, "Panel");
-    txtTitle = Util::GetChildControl<engine::Text>(root, "Panel/Card/txtTitle");
-    txtPlacement = Util::GetChildControl<engine::Text>(root, "Panel/Card/txtPlacement");
-    txtCountdown = Util::GetChildControl<engine::Text>(root, "Panel/Card/txtCountdown");
-    imgProgress = Util::GetChildControl<engine::Image>(root, "Panel/Card/Progress/Fill");
-    btnClose = Util::GetChildControl<engine::Button>(root, "Panel/Card/btnClose");
+    Bind(this, &gameObject(), "ui/Prefab/AdOverlay", Bindings());
     if (btnClose) btnClose->AddListener([this] { OnBtnCloseClick(); });
     Util::SetExpandActive(panel, false);
 }

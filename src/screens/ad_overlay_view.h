@@ -9,6 +9,7 @@
 // "Panel/Card/txtPlacement", "Panel/Card/txtCountdown", "Panel/Card/Progress/Fill" (filled
 // image) and "Panel/Card/btnClose".
 #include "engine/scene/component.h"
+#include "framework/view_bindings.h"
 
 #include <string_view>
 
@@ -25,6 +26,8 @@ class LocalAdNetwork;
 
 class AdOverlayView : public engine::Component {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr std::string_view kTemplateName = "AdOverlay";
     // Seconds of an ad before it can be closed.
     static constexpr float kCloseButtonDelay = 1.f;

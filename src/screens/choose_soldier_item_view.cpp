@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/choose_soldier_item_view.h"
 
 #include "engine/core/dotnet_format.h"
@@ -13,15 +14,22 @@
 
 namespace warden {
 
+std::span<const ViewBinding> ChooseSoldierItemView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&ChooseSoldierItemView::txtName>("txtName"),
+        BindPath<&ChooseSoldierItemView::txtLevel>("Lv/Text"),
+        BindPath<&ChooseSoldierItemView::imgFill>("Lv/Lv"),
+        BindPath<&ChooseSoldierItemView::workGO>("txtWork"),
+        BindPath<&ChooseSoldierItemView::txtWorking>("txtWork/Text"),
+        BindPath<&ChooseSoldierItemView::upgradeTipGO>("UpgradeTip"),
+    };
+    return kBindings;
+}
+
 ChooseSoldierItemView::ChooseSoldierItemView(engine::GameObject& card) : ItemGO(&card), Trans(&card.transform()) {
     btn = card.GetComponent<engine::Button>();
     imgIcon = card.GetComponent<engine::Image>();
-    txtName = Util::GetChildControl<engine::Text>(&card, "txtName");
-    txtLevel = Util::GetChildControl<engine::Text>(&card, "Lv/Text");
-    imgFill = Util::GetChildControl<engine::Image>(&card, "Lv/Lv");
-    workGO = Util::GetChildControl(&card, "txtWork");
-    txtWorking = Util::GetChildControl<engine::Text>(&card, "txtWork/Text");
-    upgradeTipGO = Util::GetChildControl(&card, "UpgradeTip");
+    Bind(this, &card, "SoldierItem", Bindings());
     if (btn) btn->AddListener([this] { OnBtnClick(); });
 }
 

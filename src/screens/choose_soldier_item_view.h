@@ -2,7 +2,9 @@
 // One guard card of the guard lists (and the current-guard card of the room list): the
 // guard's card art, name, level with its experience bar, where it works, and the level-up
 // hint. A tap opens the guard's details for the list's room.
+#include "framework/view_bindings.h"
 #include <cstdint>
+#include <span>
 
 namespace engine {
 class Button;
@@ -19,6 +21,8 @@ class SoldierInfo;
 
 class ChooseSoldierItemView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // Binds the card's widgets and adds its tap listener (once, for the card's life).
     explicit ChooseSoldierItemView(engine::GameObject& card);
     ChooseSoldierItemView(const ChooseSoldierItemView&) = delete;

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/coin_flight_view.h"
 
 #include "engine/core/clock.h"
@@ -58,13 +59,19 @@ CoinFlightView* CoinFlightView::EnsureCreated() {
     return instance_;
 }
 
+std::span<const ViewBinding> CoinFlightView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {BindPath<&CoinFlightView::pool_>("Coins")};
+    return kBindings;
+}
+
 void CoinFlightView::Awake() {
     if (!instance_) instance_ = this;
     coinCount_ = 0;
-    if (engine::GameObject* pool = Util::GetChildControl(&gameObject(), "Coins")) {
-        for (int i = 0; i < pool->childCount() && coinCount_ < kMaxCoins; ++i) {
+    Bind(this, &gameObject(), "ui/Prefab/CoinFlight", Bindings());
+    if (pool_) {
+        for (int i = 0; i < pool_->childCount() && coinCount_ < kMaxCoins; ++i) {
             Coin& c = coins_[static_cast<size_t>(coinCount_)];
-            c.go = pool->child(i);
+            c.go = pool_->child(i);
             c.rect = c.go->GetComponent<engine::RectTransform>();
             if (!c.rect) continue;
             Util::SetExpandActive(c.go, false);
@@ -145,7 +152,9 @@ void CoinFlightView::Update() {
         bump_ = std::max(0.f, bump_ - kBumpDecay * dt);
         target_->transform().setLocalScale(targetRest_ * (1.f + kBumpScale * std::sin(bump_ * 3.14159265f)));
     }
-    const engine::Vec2 to = TargetCanvas();
+    // The counter's place is read only while a coin is on its way: the lookup walks up to
+    // its canvas and only reads the layout (a grid it passes is arranged again when drawn).
+    const engine::Vec2 to = flying() > 0 ? TargetCanvas() : engine::Vec2{};
     for (int i = 0; i < coinCount_; ++i) {
         Coin& c = coins_[static_cast<size_t>(i)];
         if (!c.busy) continue;

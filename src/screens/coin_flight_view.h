@@ -9,8 +9,10 @@
 // pool of coins; nothing is created while the game runs.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "framework/view_bindings.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -23,6 +25,8 @@ namespace warden {
 
 class CoinFlightView : public engine::Component {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     static constexpr std::string_view kTemplateName = "CoinFlight";
     static constexpr int kMaxCoins = 12;
     // Coins per landing, the burst out of the source, the flight to the counter, the gap
@@ -72,6 +76,7 @@ private:
     engine::Vec2 TargetCanvas() const;
 
     static inline CoinFlightView* instance_ = nullptr;
+    engine::GameObject* pool_ = nullptr;
     std::array<Coin, kMaxCoins> coins_{};
     int coinCount_ = 0;
     engine::RectTransform* target_ = nullptr;

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/fight_reward_proxy.h"
 
 #include "engine/scene/prefab.h"
@@ -18,11 +19,18 @@ const char* KindName(FightRewardType type) { return type == FightRewardType::Exp
 
 }  // namespace
 
+std::span<const ViewBinding> FightRewardView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FightRewardView::txtDes>("txtCount"),
+        BindPath<&FightRewardView::imgIcon>("imgIcon"),
+        BindPath<&FightRewardView::imgCard>("card"),
+        BindPath<&FightRewardView::txtKind>("txtKind"),
+    };
+    return kBindings;
+}
+
 FightRewardView::FightRewardView(engine::GameObject& item) : ItemGO(&item), Trans(&item.transform()) {
-    txtDes = Util::GetChildControl<engine::Text>(&item, "txtCount");
-    imgIcon = Util::GetChildControl<engine::Image>(&item, "imgIcon");
-    imgCard = Util::GetChildControl<engine::Image>(&item, "card");
-    txtKind = Util::GetChildControl<engine::Text>(&item, "txtKind");
+    Bind(this, &item, "Reward/item", Bindings());
 }
 
 void FightRewardView::SetData(FightRewardType type, const std::string& des) {
@@ -51,10 +59,15 @@ void FightRewardView::ClearData() {
     Util::SetExpandActive(ItemGO, false);
 }
 
+std::span<const ViewBinding> FightRewardProxy::Bindings() {
+    static constexpr ViewBinding kBindings[] = {BindPath<&FightRewardProxy::itemTemplate>("item")};
+    return kBindings;
+}
+
 FightRewardProxy::FightRewardProxy(engine::GameObject* strip) : ItemGO(strip) {
     if (!strip) return;
     grid_ = strip->GetComponent<engine::GridLayoutGroup>();
-    itemTemplate = Util::GetChildControl(strip, "item");
+    Bind(this, strip, "Reward", Bindings());
     Util::SetExpandActive(itemTemplate, false);
 }
 

@@ -3,9 +3,11 @@
 // prize holds one, a guard card. Items are cloned from the strip's hidden child "item" on
 // first need and reused; a window frees them when it closes.
 #include "framework/item_state.h"
+#include "framework/view_bindings.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ enum class FightRewardType : std::int32_t { Gold = 0, Exp = 1, Card = 2 };
 
 class FightRewardView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     explicit FightRewardView(engine::GameObject& item);
     FightRewardView(const FightRewardView&) = delete;
     FightRewardView& operator=(const FightRewardView&) = delete;
@@ -44,6 +48,8 @@ public:
 
 class FightRewardProxy {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // Wraps the strip object (nothing is shown when it is missing).
     explicit FightRewardProxy(engine::GameObject* strip);
     FightRewardProxy(const FightRewardProxy&) = delete;

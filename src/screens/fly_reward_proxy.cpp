@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/fly_reward_proxy.h"
 
 #include "economy/room_mgr.h"
@@ -38,11 +39,27 @@ FlyRewardProxy::~FlyRewardProxy() {
     if (coDelay) CoDelegator::runner().Stop(coDelay);
 }
 
+std::span<const ViewBinding> FlyRewardProxy::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FlyRewardProxy::btnReward>("Button"),
+        BindPath<&FlyRewardProxy::flyTR_>("Button/fly"),
+    };
+    return kBindings;
+}
+
+std::span<const ViewBinding> FlyRewardProxy::BarBindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&FlyRewardProxy::topBar_>("TopBar"),
+        BindPath<&FlyRewardProxy::bottomBar_>("BottomBar"),
+    };
+    return kBindings;
+}
+
 void FlyRewardProxy::Bind(engine::GameObject* go) {
     go_ = go;
     rewardModelList.clear();
     if (!go) return;
-    btnReward = Util::GetChildControl<engine::Button>(go, "Button");
+    warden::Bind(this, go, "Root/FlyReward", Bindings());
     if (btnReward) {
         body_ = &btnReward->transform();
         bodyRest_ = body_->localPosition();
@@ -50,14 +67,10 @@ void FlyRewardProxy::Bind(engine::GameObject* go) {
     group_ = go->GetComponent<engine::CanvasGroup>();
     if (!group_) group_ = go->AddComponent<engine::CanvasGroup>();
     // The bars it flies between are its siblings on the main screen.
-    if (engine::GameObject* root = go->parent()) {
-        if (engine::GameObject* bar = Util::GetChildControl(root, "TopBar")) topBar_ = bar->GetComponent<engine::RectTransform>();
-        if (engine::GameObject* bar = Util::GetChildControl(root, "BottomBar"))
-            bottomBar_ = bar->GetComponent<engine::RectTransform>();
-    }
+    if (engine::GameObject* root = go->parent()) warden::Bind(this, root, "Root", BarBindings());
     blocked_.reserve(64);
-    if (engine::GameObject* fly = Util::GetChildControl(go, "Button/fly"))
-        for (int i = 0; i < fly->transform().childCount(); ++i) rewardModelList.push_back(fly->transform().GetChild(i));
+    if (flyTR_)
+        for (int i = 0; i < flyTR_->childCount(); ++i) rewardModelList.push_back(flyTR_->GetChild(i));
     Util::SetExpandActive(go_, false);
 }
 

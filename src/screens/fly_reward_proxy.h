@@ -16,9 +16,11 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/fly_reward_type.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -32,6 +34,10 @@ namespace warden {
 
 class FlyRewardProxy {
 public:
+    // The template paths it binds below the bonus object, and below the screen's root that
+    // holds the bonus (the bars it flies between are its siblings there).
+    static std::span<const ViewBinding> Bindings();
+    static std::span<const ViewBinding> BarBindings();
     static constexpr float ANIM_TIME = 4.0f;
     static constexpr float WAIT_TIME = 3.0f;
     static constexpr float ZPOS = 100.0f;
@@ -112,6 +118,8 @@ private:
 
     engine::GameObject* go_ = nullptr;
     engine::Transform* body_ = nullptr;
+    // The prize models shown on the bonus, one child each.
+    engine::Transform* flyTR_ = nullptr;
     engine::Vec3 bodyRest_{};
     engine::CanvasGroup* group_ = nullptr;
     const engine::RectTransform* topBar_ = nullptr;

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/reward_solider_view.h"
 
 #include "engine/anim/animator.h"
@@ -16,15 +17,22 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RewardSoliderView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RewardSoliderView::imgIcon>("reward/imgIcon"),
+        BindPath<&RewardSoliderView::txtCount>("reward/txt"),
+        BindPath<&RewardSoliderView::txtKind_>("reward/txtKind"),
+        BindPath<&RewardSoliderView::closedGO_>("closed"),
+        BindPath<&RewardSoliderView::openedGO_>("opened"),
+        BindPath<&RewardSoliderView::rewardGO_>("reward"),
+    };
+    return kBindings;
+}
+
 RewardSoliderView::RewardSoliderView(engine::GameObject& chest) : ItemGO(&chest) {
     btnChest = chest.GetComponent<engine::Button>();
     animatorChest = chest.GetComponent<engine::Animator>();
-    imgIcon = Util::GetChildControl<engine::Image>(&chest, "reward/imgIcon");
-    txtCount = Util::GetChildControl<engine::Text>(&chest, "reward/txt");
-    txtKind_ = Util::GetChildControl(&chest, "reward/txtKind");
-    closedGO_ = Util::GetChildControl(&chest, "closed");
-    openedGO_ = Util::GetChildControl(&chest, "opened");
-    rewardGO_ = Util::GetChildControl(&chest, "reward");
+    Bind(this, &chest, "BG/Reward/Item", Bindings());
     if (btnChest) btnChest->AddListener([this] { OnBtnChestClick(); });
 }
 

@@ -3,6 +3,7 @@
 // roster answers with the prize, which the chest then reveals. The chest's pictures follow
 // its state: closed until opened, then open with the prize on it.
 #include "engine/routines/routine_runner.h"
+#include "framework/view_bindings.h"
 
 #include <string_view>
 
@@ -18,6 +19,8 @@ namespace warden {
 
 class RewardSoliderView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // Seconds after opening until a gold prize bursts into coins.
     static constexpr float kCoinDelay = 0.65f;
 

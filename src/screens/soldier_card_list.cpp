@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/soldier_card_list.h"
 
 #include "engine/scene/prefab.h"
@@ -10,12 +11,18 @@
 
 namespace warden {
 
+std::span<const ViewBinding> SoldierCardList::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&SoldierCardList::SR>(""),
+        BindPath<&SoldierCardList::contentRT>("Content"),
+        BindPath<&SoldierCardList::layoutGroup>("Content"),
+        BindPath<&SoldierCardList::itemTemplate>("Content/SoldierItem"),
+    };
+    return kBindings;
+}
+
 void SoldierCardList::Bind(engine::GameObject& window, std::string_view scrollPath) {
-    const std::string scroll(scrollPath);
-    SR = Util::GetChildControl<engine::ScrollRect>(&window, scroll);
-    contentRT = Util::GetChildControl<engine::RectTransform>(&window, scroll + "/Content");
-    layoutGroup = Util::GetChildControl<engine::GridLayoutGroup>(&window, scroll + "/Content");
-    itemTemplate = Util::GetChildControl(&window, scroll + "/Content/SoldierItem");
+    warden::Bind(this, FindPath(&window, scrollPath), scrollPath, Bindings());
     Util::SetExpandActive(itemTemplate, false);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/view_bindings.h"
 #include "screens/choose_soldier_item_view.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class RoomInfo;
 
 class SoldierCardList {
 public:
+    // The template paths it binds below the scroll object ("" is the scroll itself).
+    static std::span<const ViewBinding> Bindings();
     // The width the content is given in both list windows.
     static constexpr float kContentWidth = 50.f;
 

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "screens/time_panel_proxy.h"
 
 #include "economy/room_mgr.h"
@@ -13,9 +14,16 @@
 
 namespace warden {
 
+std::span<const ViewBinding> TimeProgressView::Bindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&TimeProgressView::imgIcon>("Icon"),
+        BindPath<&TimeProgressView::txtTime>("Text"),
+    };
+    return kBindings;
+}
+
 TimeProgressView::TimeProgressView(engine::GameObject* itemGO, FlyRewardType type) : ItemGO(itemGO), FLyType(type) {
-    imgIcon = Util::GetChildControl<engine::Image>(itemGO, "Icon");
-    txtTime = Util::GetChildControl<engine::Text>(itemGO, "Text");
+    Bind(this, itemGO, "TimeProgress/Boost", Bindings());
     Util::SetExpandActive(ItemGO, false);
 }
 
@@ -31,14 +39,19 @@ void TimeProgressView::SetShow(bool show) {
     Util::SetExpandActive(ItemGO, show);
 }
 
+std::span<const ViewBinding> TimePanelProxy::Bindings() {
+    static constexpr ViewBinding kBindings[] = {BindPath<&TimePanelProxy::boostGO_>("Boost")};
+    return kBindings;
+}
+
 void TimePanelProxy::Bind(engine::GameObject* panel) {
     go_ = panel;
     viewList.clear();
     if (!panel) return;
     rectTr = panel->GetComponent<engine::RectTransform>();
     gridLayout = panel->GetComponent<engine::GridLayoutGroup>();
-    if (engine::GameObject* boost = Util::GetChildControl(panel, "Boost"))
-        viewList.emplace_back(boost, FlyRewardType::Boost);
+    warden::Bind(this, panel, "Root/TimeProgress", Bindings());
+    if (boostGO_) viewList.emplace_back(boostGO_, FlyRewardType::Boost);
 }
 
 void TimePanelProxy::Open() {

@@ -3,8 +3,10 @@
 // effect (for now the income boost), shown while it runs, counting down once per second.
 // The panel's height follows the number of visible rows.
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "screens/fly_reward_type.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,8 @@ namespace warden {
 // One countdown row: child "Icon" (image) and "Text" (the remaining time). Hidden when made.
 class TimeProgressView {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     TimeProgressView(engine::GameObject* itemGO, FlyRewardType type);
 
     // Writes the remaining time ("mm:ss"; an expired effect reads 00:00).
@@ -38,6 +42,8 @@ private:
 
 class TimePanelProxy {
 public:
+    // The template paths it binds below its root, for Bind and the template test.
+    static std::span<const ViewBinding> Bindings();
     // Binds the panel object and builds its rows; a missing panel leaves the proxy inert.
     void Bind(engine::GameObject* panel);
 
@@ -64,6 +70,7 @@ private:
     TimeProgressView* RowOf(FlyRewardType type);
 
     engine::GameObject* go_ = nullptr;
+    engine::GameObject* boostGO_ = nullptr;
     bool registered_ = false;
 };
 

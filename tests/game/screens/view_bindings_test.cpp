@@ -6,17 +6,35 @@
 #include "boot/game_boot.h"
 #include "engine/scene/prefab.h"
 #include "framework/view_bindings.h"
+#include "fight/enemy_view.h"
+#include "fight/soldier_view.h"
+#include "prison/bathroom_point_view.h"
+#include "prison/dining_point_view.h"
+#include "prison/laundry_point_view.h"
+#include "prison/prisoner_view.h"
+#include "prison/wait_point_proxy.h"
 #include "scene/room_ui.h"
+#include "scene/room_view.h"
+#include "scene/soldier_click_proxy.h"
+#include "scene/world_view.h"
+#include "screens/ad_overlay_view.h"
+#include "screens/choose_soldier_item_view.h"
 #include "screens/choose_soldiers_window.h"
+#include "screens/coin_flight_view.h"
+#include "screens/fight_reward_proxy.h"
+#include "screens/fly_reward_proxy.h"
 #include "screens/fly_reward_window.h"
 #include "screens/main_window.h"
 #include "screens/msg_tip_window.h"
 #include "screens/offline_window.h"
 #include "screens/rate_window.h"
 #include "screens/reward_soldier_window.h"
+#include "screens/reward_solider_view.h"
 #include "screens/setting_window.h"
+#include "screens/soldier_card_list.h"
 #include "screens/soldier_data_window.h"
 #include "screens/soldiers_window.h"
+#include "screens/time_panel_proxy.h"
 #include "screens/uprising_windows.h"
 
 #include <filesystem>
@@ -34,7 +52,20 @@ struct BoundTemplate {
     // Where the view's root sits in the built template ("" for the template's own root).
     std::string viewRoot;
     std::span<const ViewBinding> bindings;
+    // The object at viewRoot is a folder and every child of it is a view's root (the points
+    // of a room).
+    bool eachChild = false;
 };
+
+// The templates in `folder` whose names start with `prefix`, as template paths.
+std::vector<std::string> TemplatesIn(std::string_view folder, std::string_view prefix) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(fs::path(WARDEN_ASSET_DIR) / folder)) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() == ".json" && stem.rfind(prefix, 0) == 0) found.push_back(std::string(folder) + "/" + stem);
+    }
+    return found;
+}
 
 std::vector<BoundTemplate> BoundTemplates() {
     std::vector<BoundTemplate> all = {
@@ -52,14 +83,53 @@ std::vector<BoundTemplate> BoundTemplates() {
         {"ui/Win_SoldierDataWindow", "", SoldierDataWindow::Bindings()},
         {"ui/Win_RateWindow", "", RateWindow::Bindings()},
         {"ui/Win_RewardSoldierWindow", "", RewardSoldierWindow::Bindings()},
+        // The parts the windows hand to item and proxy views.
+        {"ui/Win_MainWindow", "Root/TimeProgress", TimePanelProxy::Bindings()},
+        {"ui/Win_MainWindow", "Root/TimeProgress/Boost", TimeProgressView::Bindings()},
+        {"ui/Win_MainWindow", "Root/FlyReward", FlyRewardProxy::Bindings()},
+        {"ui/Win_MainWindow", "Root", FlyRewardProxy::BarBindings()},
+        {"ui/Win_SoldiersWindow", "Root/SoldierBG/SoldierRoot", SoldierCardList::Bindings()},
+        {"ui/Win_SoldiersWindow", "Root/SoldierBG/SoldierRoot/Content/SoldierItem", ChooseSoldierItemView::Bindings()},
+        {"ui/Win_ChooseSoldiersWindow", "Top/SoldierRoot", SoldierCardList::Bindings()},
+        {"ui/Win_ChooseSoldiersWindow", "Top/SoldierRoot/Content/SoldierItem", ChooseSoldierItemView::Bindings()},
+        {"ui/Win_ChooseSoldiersWindow", "Top/card/SoldierItem", ChooseSoldierItemView::Bindings()},
+        {"ui/Prefab/SoldierItem", "", ChooseSoldierItemView::Bindings()},
+        {"ui/Win_RewardSoldierWindow", "BG/Reward/Item", RewardSoliderView::Bindings()},
+        {"ui/Win_FightStartWindow", "Root/BG/Reward", FightRewardProxy::Bindings()},
+        {"ui/Win_FightStartWindow", "Root/BG/Reward/item", FightRewardView::Bindings()},
+        {"ui/Win_FightWinWindow", "Root/Reward", FightRewardProxy::Bindings()},
+        {"ui/Win_FightWinWindow", "Root/Reward/item", FightRewardView::Bindings()},
+        {"ui/Win_FightRewardWindow", "Reward", FightRewardProxy::Bindings()},
+        {"ui/Win_FightRewardWindow", "Reward/item", FightRewardView::Bindings()},
+        {"ui/Prefab/AdOverlay", "", AdOverlayView::Bindings()},
+        {"ui/Prefab/CoinFlight", "", CoinFlightView::Bindings()},
+        // The points of the rooms that serve, wash and feed.
+        {"Prefab/Room/Room_1", "Root/WaitPoint", WaitPointProxy::Bindings(), true},
+        {"Prefab/Room/Room_3", "Root/WaitPoints", WaitPointProxy::Bindings(), true},
+        {"Prefab/Room/Room_3", "Root/Points", DiningPointView::Bindings(), true},
+        {"Prefab/Room/Room_7", "Root/Room/sprinklerRoot", BathroomPointView::Bindings(), true},
+        {"Prefab/Room/Room_8", "Root/Room/WashPoints", RoomlaundryPointView::Bindings(), true},
     };
-    // Every room template carries the room panel.
-    const fs::path rooms = fs::path(WARDEN_ASSET_DIR) / "Prefab" / "Room";
-    for (const auto& e : fs::directory_iterator(rooms)) {
-        if (e.path().extension() != ".json" || e.path().stem().string().rfind("Room_", 0) != 0) continue;
-        all.push_back({"Prefab/Room/" + e.path().stem().string(), "WorldChange/RoomUI", RoomUI::Bindings()});
+    // Every room template carries the room's own paths, the room panel and the guard button.
+    for (const std::string& room : TemplatesIn("Prefab/Room", "Room_")) {
+        all.push_back({room, "", RoomView::Bindings()});
+        all.push_back({room, "WorldChange/RoomUI", RoomUI::Bindings()});
+        all.push_back({room, "WorldChange/RoomUI/RoomView/btnManager", SoldierClickProxy::Bindings()});
     }
+    for (const std::string& world : TemplatesIn("Prefab/Env", "World")) all.push_back({world, "", WorldView::Bindings()});
+    for (const std::string& p : TemplatesIn("Prefab/Prisoner", "prisoner-")) all.push_back({p, "", PrisonerView::Bindings()});
+    for (const std::string& e : TemplatesIn("Prefab/Enemy", "Enemy")) all.push_back({e, "", EnemyView::Bindings()});
+    for (const std::string& g : TemplatesIn("Prefab/Police", "Soldier")) all.push_back({g, "", SoldierView::Bindings()});
     return all;
+}
+
+// The view roots of `t` in the built template (its children when it names a folder).
+std::vector<std::pair<std::string, engine::GameObject*>> ViewRoots(const BoundTemplate& t, engine::GameObject* built) {
+    engine::GameObject* root = t.viewRoot.empty() ? built : FindPath(built, t.viewRoot);
+    if (!root || !t.eachChild) return {{t.viewRoot, root}};
+    std::vector<std::pair<std::string, engine::GameObject*>> roots;
+    for (int i = 0; i < root->childCount(); ++i) roots.emplace_back(t.viewRoot + "/" + root->child(i)->name(), root->child(i));
+    return roots;
 }
 
 class ViewBindings : public GameTest {
@@ -77,10 +147,13 @@ TEST_F(ViewBindings, EveryRequiredPathResolvesInItsTemplate) {
     for (const BoundTemplate& t : all) {
         auto built = engine::Prefab::Build(engine::AssetStore::Instance().LoadTemplate(t.templatePath), t.templatePath);
         ASSERT_NE(built, nullptr) << t.templatePath;
-        engine::GameObject* root = t.viewRoot.empty() ? built.get() : FindPath(built.get(), t.viewRoot);
-        ASSERT_NE(root, nullptr) << t.templatePath << ": " << t.viewRoot;
-        for (const std::string& missing : MissingPaths(root, t.bindings))
-            ADD_FAILURE() << t.templatePath << ": required path " << missing;
+        const auto roots = ViewRoots(t, built.get());
+        EXPECT_FALSE(roots.empty()) << t.templatePath << ": " << t.viewRoot << " holds no view";
+        for (const auto& [where, root] : roots) {
+            ASSERT_NE(root, nullptr) << t.templatePath << ": " << where;
+            for (const std::string& missing : MissingPaths(root, t.bindings))
+                ADD_FAILURE() << t.templatePath << ": " << (where.empty() ? "" : where + ": ") << "required path " << missing;
+        }
         engine::Scene::Current().Clear();
     }
 }
