@@ -13,6 +13,7 @@
 #include "framework/local_save.h"
 #include "framework/ref_records.h"
 #include "framework/window_mgr.h"
+#include "game/booted_game.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@
 
 namespace warden::testing {
 
-class OffscreenGame : public ::testing::Test {
+class OffscreenGame : public BootedGame {
 protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
@@ -35,29 +36,25 @@ protected:
         return keep && *keep ? std::filesystem::path(keep) : std::filesystem::path();
     }
 
+    // Each test boots when it knows where its pictures go.
+    void SetUp() override {
+        setup.bootInSetUp = false;
+        BootedGame::SetUp();
+    }
     // Boots the game into the main screen; the pictures go to `pictures` (created).
     void Boot(const std::filesystem::path& pictures) {
         dir = pictures;
         std::filesystem::create_directories(dir);
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        engine::HeadlessHost::Options options;
-        options.wallStart = 1'800'000'000LL * 1'000'000;
-        host = std::make_unique<engine::HeadlessHost>(options);
         renderer = engine::SdlRenderer::Offscreen(kWidth, kHeight);
         ASSERT_NE(renderer, nullptr);
-        host->SetRenderer(renderer.get());
-        GameBootOptions boot;
-        boot.store = std::make_unique<engine::MemoryPrefsStore>();
-        GameBoot::Start(std::move(boot));
-        booted_ = true;
-        host->SendFocus(true);
-        ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        setup.renderer = renderer.get();
+        BootedGame::Boot();
+        ASSERT_TRUE(EnterMain(600));
     }
     void TearDown() override {
-        if (booted_) GameBoot::Shutdown();
-        host.reset();
+        BootedGame::TearDown();
         renderer.reset();
-        if (booted_) LocalSave::SetStore(nullptr);
     }
 
     void Frames(int n) {
@@ -81,12 +78,8 @@ protected:
         ASSERT_TRUE(host->Capture(png.string())) << png;
     }
 
-    std::unique_ptr<engine::HeadlessHost> host;
     std::unique_ptr<engine::SdlRenderer> renderer;
     std::filesystem::path dir;
-
-private:
-    bool booted_ = false;
 };
 
 }  // namespace warden::testing

@@ -15,6 +15,7 @@
 #include "framework/ref_records.h"
 #include "framework/send.h"
 #include "framework/window_mgr.h"
+#include "game/booted_game.h"
 #include "scene/world_mgr.h"
 #include "screens/offline_window.h"
 
@@ -27,25 +28,6 @@
 
 namespace warden {
 namespace {
-
-// Hands the game a view of a store that outlives it.
-class SharedStore final : public engine::PrefsStore {
-public:
-    explicit SharedStore(engine::PrefsStore& target) : t_(target) {}
-    bool HasKey(std::string_view key) const override { return t_.HasKey(key); }
-    std::optional<std::int32_t> GetInt(std::string_view key) const override { return t_.GetInt(key); }
-    std::optional<float> GetFloat(std::string_view key) const override { return t_.GetFloat(key); }
-    std::optional<std::string> GetString(std::string_view key) const override { return t_.GetString(key); }
-    void SetInt(std::string_view key, std::int32_t value) override { t_.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { t_.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { t_.SetString(key, value); }
-    void DeleteKey(std::string_view key) override { t_.DeleteKey(key); }
-    void DeleteAll() override { t_.DeleteAll(); }
-    bool Commit() override { return t_.Commit(); }
-
-private:
-    engine::PrefsStore& t_;
-};
 
 struct RoomSnapshot {
     int index = 0;
@@ -69,25 +51,19 @@ std::vector<RoomSnapshot> Snapshot() {
     return rooms;
 }
 
-class EconomyRestartTest : public ::testing::Test {
+class EconomyRestartTest : public testing::BootedGame {
 protected:
+    // Each boot (the first and the restart) finds what the runs before it saved.
+    void SetUp() override {
+        setup.save = &saved;
+        setup.bootInSetUp = false;
+        BootedGame::SetUp();
+    }
     void Boot(engine::UtcMicros wallStart) {
-        engine::HeadlessHost::Options options;
-        options.wallStart = wallStart;
-        host = std::make_unique<engine::HeadlessHost>(options);
-        GameBootOptions boot;
-        boot.store = std::make_unique<SharedStore>(saved);
-        GameBoot::Start(std::move(boot));
+        setup.wallStart = wallStart;
+        BootedGame::Boot();
         host->Step();
         ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
-    }
-    void Shutdown() {
-        GameBoot::Shutdown();
-        host.reset();
-    }
-    void TearDown() override {
-        Shutdown();
-        LocalSave::SetStore(nullptr);
     }
 
     static RoomInfo* Room(int index) {
@@ -106,7 +82,6 @@ protected:
     }
 
     engine::MemoryPrefsStore saved;
-    std::unique_ptr<engine::HeadlessHost> host;
 };
 
 TEST_F(EconomyRestartTest, RestartReloadsEverySavedValue) {

@@ -4,6 +4,7 @@
 #include "framework/save_keys.h"
 #include "framework/window_mgr.h"
 #include "game/booted_game.h"
+#include "game/forwarding_store.h"
 #include "screens/msg_tip_window.h"
 
 #include <gtest/gtest.h>
@@ -24,25 +25,19 @@ protected:
     }
 };
 
+// The values of a FailingStore, set up before the forwarding to them.
+struct InMemoryValues {
+    engine::MemoryPrefsStore values;
+};
+
 // A store in memory whose commits fail, as on a full disk, while `failing` is set.
-class FailingStore final : public engine::PrefsStore {
+class FailingStore final : private InMemoryValues, public warden::testing::ForwardingStore {
 public:
+    FailingStore() : ForwardingStore(values) {}
     bool failing = true;
 
-    bool HasKey(std::string_view key) const override { return values_.HasKey(key); }
-    std::optional<std::int32_t> GetInt(std::string_view key) const override { return values_.GetInt(key); }
-    std::optional<float> GetFloat(std::string_view key) const override { return values_.GetFloat(key); }
-    std::optional<std::string> GetString(std::string_view key) const override { return values_.GetString(key); }
-    void SetInt(std::string_view key, std::int32_t value) override { values_.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { values_.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { values_.SetString(key, value); }
-    void DeleteKey(std::string_view key) override { values_.DeleteKey(key); }
-    void DeleteAll() override { values_.DeleteAll(); }
     bool Commit() override { return !failing; }
     std::string CommitError() const override { return failing ? "the disk is full" : ""; }
-
-private:
-    engine::MemoryPrefsStore values_;
 };
 
 FailingStore* InstallFailingStore() {

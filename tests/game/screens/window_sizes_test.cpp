@@ -18,7 +18,7 @@ namespace {
 class WindowSizeTest : public MainScreenTest, public ::testing::WithParamInterface<engine::Vec2> {
 protected:
     void SetUp() override {
-        windowSize = GetParam();
+        setup.windowSize = GetParam();
         MainScreenTest::SetUp();
     }
 

@@ -4,48 +4,31 @@
 // guard in the room attacked first and keeps winning fights that last several seconds.
 #include "sim/greedy_player.h"
 
-#include "boot/game_boot.h"
-#include "boot/game_state_mgr.h"
 #include "boot/run_stats.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/platform/headless_host.h"
-#include "engine/prefs/memory_prefs_store.h"
-#include "framework/local_save.h"
+#include "game/booted_game.h"
 #include "guards/soldier_info.h"
 #include "guards/soldier_mgr.h"
 #include "uprising/enemy_mgr.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace warden {
 namespace {
 
-class GreedyPlayerTest : public ::testing::Test {
+class GreedyPlayerTest : public testing::BootedGame {
 protected:
     void SetUp() override {
-        engine::Random::Seed(1);
-        engine::HeadlessHost::Options options;
-        options.step = 0.1f;
-        options.wallStart = 1'800'000'000LL * 1'000'000;
-        host = std::make_unique<engine::HeadlessHost>(options);
-        GameBootOptions boot;
-        boot.store = std::make_unique<engine::MemoryPrefsStore>();
-        boot.sceneFights = false;
-        boot.scenePeople = false;
-        GameBoot::Start(std::move(boot));
-        host->SendFocus(true);
-        ASSERT_TRUE(host->RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 10));
-    }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        host.reset();
-        LocalSave::SetStore(nullptr);
+        setup.seed = 1;
+        setup.step = 0.1f;
+        setup.sceneFights = false;
+        setup.scenePeople = false;
+        BootedGame::SetUp();
+        ASSERT_TRUE(EnterMain());
     }
     // The player deciding once a game second, as warden-sim runs it.
     void Play(GreedyPlayer& player, double seconds) {
@@ -68,8 +51,6 @@ protected:
         }
         EXPECT_EQ(RunStats::Instance().uprisingsLost, 0);
     }
-
-    std::unique_ptr<engine::HeadlessHost> host;
 };
 
 TEST_F(GreedyPlayerTest, FreshGameWinsTheFirstUprisingsByTapsThenWithTheFirstGuard) {
