@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/room_bathroom_view.h"
 
 #include "engine/core/random.h"
@@ -19,9 +20,17 @@ float FloorDistance(engine::Vec3 a, engine::Vec3 b) {
 
 }  // namespace
 
+std::span<const ViewBinding> RoomBathroomView::KindBindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomBathroomView::sprinklersTR_>("Root/Room/sprinklerRoot"),
+        BindPath<&RoomBathroomView::hidePoint>("Root/Room/HidePoint"),
+    };
+    return kBindings;
+}
+
 RoomBathroomView::RoomBathroomView(engine::GameObject* itemGO, int kind) : RoomFillView(itemGO, kind, kMaxPerLoop) {
-    CollectPoints(itemGO, "Root/Room/sprinklerRoot", this, pointList, freePointList);
-    if (engine::GameObject* hide = Util::GetChildControl(itemGO, "Root/Room/HidePoint")) hidePoint = &hide->transform();
+    Bind(this, itemGO, itemGO->name(), KindBindings());
+    CollectPoints(sprinklersTR_, this, pointList, freePointList);
 }
 
 void RoomBathroomView::CreateOne() {

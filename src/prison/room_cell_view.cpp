@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/room_cell_view.h"
 
 #include "economy/room_data.h"
@@ -14,9 +15,17 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RoomCellView::KindBindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomCellView::pointsTR_>("Root/Points"),
+    };
+    return kBindings;
+}
+
 RoomCellView::RoomCellView(engine::GameObject* itemGO, int kind) : RoomView(itemGO, kind) {
-    if (engine::GameObject* folder = Util::GetChildControl(itemGO, "Root/Points")) {
-        engine::Transform& tr = folder->transform();
+    Bind(this, itemGO, itemGO->name(), KindBindings());
+    if (pointsTR_) {
+        engine::Transform& tr = *pointsTR_;
         for (int i = 0; i < tr.childCount(); ++i) {
             cells_.push_back(std::make_unique<CellPointView>(i, &tr.GetChild(i)->gameObject()));
             cellPointList.push_back(cells_.back().get());

@@ -3,9 +3,11 @@
 // of "Root/Points" and stroll between their spots. The room shows tier prisoners below
 // level 50 and five from level 50; they stay until the world changes.
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "scene/room_view.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace warden {
@@ -14,6 +16,8 @@ class CellPointView;
 
 class RoomCellView : public RoomView {
 public:
+    // The folders of the room's points, below the room's root (beside RoomView's own paths).
+    static std::span<const ViewBinding> KindBindings();
     RoomCellView(engine::GameObject* itemGO, int kind);
     ~RoomCellView() override;
 
@@ -43,6 +47,8 @@ private:
 
     std::vector<std::unique_ptr<CellPointView>> cells_;
     bool hidden_ = false;
+    // Where its points are collected from.
+    engine::Transform* pointsTR_ = nullptr;
 };
 
 // Behaves exactly like the cells.

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/room_dining_view.h"
 
 #include "engine/anim/animator.h"
@@ -13,17 +14,26 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RoomDiningView::KindBindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomDiningView::waitPointsTR_>("Root/WaitPoints"),
+        BindPath<&RoomDiningView::seatsTR_>("Root/Points"),
+    };
+    return kBindings;
+}
+
 RoomDiningView::RoomDiningView(engine::GameObject* itemGO, int kind) : RoomServiceView(itemGO, kind) {
-    if (engine::GameObject* waits = Util::GetChildControl(itemGO, "Root/WaitPoints")) {
-        engine::Transform& t = waits->transform();
+    Bind(this, itemGO, itemGO->name(), KindBindings());
+    if (waitPointsTR_) {
+        engine::Transform& t = *waitPointsTR_;
         for (int i = 0; i < t.childCount(); ++i) {
             auto point = std::make_unique<WaitPointProxy>(i, &t.GetChild(i)->gameObject(), this, kServeTime);
             point->SetData(&RoomDiningView::ServeGesture);
             waitPointList.push_back(std::move(point));
         }
     }
-    if (engine::GameObject* seats = Util::GetChildControl(itemGO, "Root/Points")) {
-        engine::Transform& t = seats->transform();
+    if (seatsTR_) {
+        engine::Transform& t = *seatsTR_;
         for (int i = 0; i < t.childCount(); ++i) {
             sitPointList.push_back(std::make_unique<DiningPointView>(&t.GetChild(i)->gameObject(), this));
             waitUsePointList.push_back(sitPointList.back().get());

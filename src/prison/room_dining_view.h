@@ -4,17 +4,21 @@
 // out food for 1 s ("Put"). With the plate it walks to a random free seat ("Root/Points"),
 // eats there for 4 s with the plate on the table, and walks out. Without a free seat it
 // walks straight out with its plate. A fight sends everyone running to the exit.
+#include "framework/view_bindings.h"
 #include "prison/dining_point_view.h"
 #include "prison/room_service_view.h"
 #include "prison/wait_point_proxy.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace warden {
 
 class RoomDiningView : public RoomServiceView {
 public:
+    // The folders of the room's points, below the room's root (beside RoomView's own paths).
+    static std::span<const ViewBinding> KindBindings();
     static constexpr float kCreateTime = 3.f;
     static constexpr int kMaxPrisonerCount = 6;
     static constexpr float kServeTime = 1.f;
@@ -53,6 +57,9 @@ private:
     // Walks the prisoner to the exit point in `state`; it is recycled there.
     void WalkOut(PrisonerView* prisoner, PrisonerState state, std::vector<PrisonerView*>& list);
     static void ServeGesture(WaitPointProxy* point);
+    // Where its points are collected from.
+    engine::Transform* waitPointsTR_ = nullptr;
+    engine::Transform* seatsTR_ = nullptr;
 };
 
 }  // namespace warden

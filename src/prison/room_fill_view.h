@@ -59,13 +59,13 @@ public:
     engine::Vec3 angle{0.f, -90.f, 0.f};
 
 protected:
-    // Wraps every child of the folder at `path` in a point of `points`, all of them free.
+    // Wraps every child of `folder` (none when it is missing) in a point of `points`, all of
+    // them free.
     template <typename P, typename Owner>
-    static void CollectPoints(engine::GameObject* itemGO, std::string_view path, Owner* owner,
-                              std::vector<std::unique_ptr<P>>& points, std::vector<P*>& freePoints) {
-        engine::GameObject* folder = Util::GetChildControl(itemGO, path);
+    static void CollectPoints(engine::Transform* folder, Owner* owner, std::vector<std::unique_ptr<P>>& points,
+                              std::vector<P*>& freePoints) {
         if (!folder) return;
-        engine::Transform& t = folder->transform();
+        engine::Transform& t = *folder;
         for (int i = 0; i < t.childCount(); ++i) {
             points.push_back(std::make_unique<P>(&t.GetChild(i)->gameObject(), owner));
             freePoints.push_back(points.back().get());

@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/room_hall_view.h"
 
 #include "economy/room_info.h"
@@ -15,9 +16,17 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RoomHallView::KindBindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomHallView::waitPointTR_>("Root/WaitPoint"),
+    };
+    return kBindings;
+}
+
 RoomHallView::RoomHallView(engine::GameObject* itemGO, int kind) : RoomView(itemGO, kind) {
-    if (engine::GameObject* folder = Util::GetChildControl(itemGO, "Root/WaitPoint")) {
-        engine::Transform& tr = folder->transform();
+    Bind(this, itemGO, itemGO->name(), KindBindings());
+    if (waitPointTR_) {
+        engine::Transform& tr = *waitPointTR_;
         for (int i = 0; i < tr.childCount(); ++i) {
             points_.push_back(std::make_unique<WaitPointProxy>(i, &tr.GetChild(i)->gameObject(), this, kServiceSeconds));
             waitPointList.push_back(points_.back().get());

@@ -5,9 +5,11 @@
 // NORMAL and joins the shortest queue of an unlocked desk.
 #include "engine/core/math.h"
 #include "framework/msg_args.h"
+#include "framework/view_bindings.h"
 #include "scene/room_view.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace warden {
@@ -16,6 +18,8 @@ class WaitPointProxy;
 
 class RoomHallView : public RoomView {
 public:
+    // The folders of the room's points, below the room's root (beside RoomView's own paths).
+    static std::span<const ViewBinding> KindBindings();
     static constexpr float CreateTime = 8.f;
     static constexpr float kServiceSeconds = 3.f;
 
@@ -49,6 +53,8 @@ private:
     std::vector<std::unique_ptr<WaitPointProxy>> points_;
     // Set by HideAllView until the view shows a room again.
     bool hidden_ = false;
+    // Where its points are collected from.
+    engine::Transform* waitPointTR_ = nullptr;
 };
 
 }  // namespace warden

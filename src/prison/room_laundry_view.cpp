@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/room_laundry_view.h"
 
 #include "engine/scene/game_object.h"
@@ -10,9 +11,18 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RoomlaundryView::KindBindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomlaundryView::washPointsTR_>("Root/Room/WashPoints"),
+        BindPath<&RoomlaundryView::sitPointsTR_>("Root/Room/sitPoints"),
+    };
+    return kBindings;
+}
+
 RoomlaundryView::RoomlaundryView(engine::GameObject* itemGO, int kind) : RoomFillView(itemGO, kind, kMaxPerLoop) {
-    CollectPoints(itemGO, "Root/Room/WashPoints", this, pointList, freePointList);
-    CollectPoints(itemGO, "Root/Room/sitPoints", this, sitPointList, freeSitPointList);
+    Bind(this, itemGO, itemGO->name(), KindBindings());
+    CollectPoints(washPointsTR_, this, pointList, freePointList);
+    CollectPoints(sitPointsTR_, this, sitPointList, freeSitPointList);
 }
 
 void RoomlaundryView::CreateOne() {

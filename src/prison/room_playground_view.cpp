@@ -1,3 +1,4 @@
+#include "framework/view_bindings.h"
 #include "prison/room_playground_view.h"
 
 #include "engine/scene/game_object.h"
@@ -9,9 +10,17 @@
 
 namespace warden {
 
+std::span<const ViewBinding> RoomPlaygroundView::KindBindings() {
+    static constexpr ViewBinding kBindings[] = {
+        BindPath<&RoomPlaygroundView::spotsTR_>("Root/Points"),
+    };
+    return kBindings;
+}
+
 RoomPlaygroundView::RoomPlaygroundView(engine::GameObject* itemGO, int kind) : RoomServiceView(itemGO, kind) {
-    if (engine::GameObject* spots = Util::GetChildControl(itemGO, "Root/Points")) {
-        engine::Transform& t = spots->transform();
+    Bind(this, itemGO, itemGO->name(), KindBindings());
+    if (spotsTR_) {
+        engine::Transform& t = *spotsTR_;
         for (int i = 0; i < t.childCount(); ++i)
             pointList.push_back(std::make_unique<PlaygroundPointView>(&t.GetChild(i)->gameObject()));
     }

@@ -3,16 +3,20 @@
 // training spot ("Root/Points"), and train there with a ball until a fight sends them out.
 // InitRole brings the room up to tier + 1 trainees; it runs at set-up (twice), on unlock,
 // level changes and at the end of a fight. There is no timer.
+#include "framework/view_bindings.h"
 #include "prison/playground_point_view.h"
 #include "prison/room_service_view.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace warden {
 
 class RoomPlaygroundView : public RoomServiceView {
 public:
+    // The folders of the room's points, below the room's root (beside RoomView's own paths).
+    static std::span<const ViewBinding> KindBindings();
     static constexpr int kMaxPerLoop = 5;
     static constexpr float kTurnTime = 0.3f;
 
@@ -33,6 +37,8 @@ protected:
 
 private:
     void CreateOne();
+    // Where its points are collected from.
+    engine::Transform* spotsTR_ = nullptr;
 };
 
 }  // namespace warden

@@ -25,7 +25,7 @@ std::span<const ViewBinding> RoomView::Bindings() {
 }
 
 RoomView::RoomView(engine::GameObject* itemGO, int kind) : ItemGO(itemGO), Trans(&itemGO->transform()), kind_(kind) {
-    Bind(this, itemGO, "Prefab/Room", Bindings());
+    Bind(this, itemGO, itemGO->name(), Bindings());
     if (floorTR) {
         for (int i = 0; i < floorTR->childCount(); ++i) floorList.push_back(&floorTR->GetChild(i)->gameObject());
     } else {

@@ -12,6 +12,12 @@
 #include "prison/dining_point_view.h"
 #include "prison/laundry_point_view.h"
 #include "prison/prisoner_view.h"
+#include "prison/room_bathroom_view.h"
+#include "prison/room_cell_view.h"
+#include "prison/room_dining_view.h"
+#include "prison/room_hall_view.h"
+#include "prison/room_laundry_view.h"
+#include "prison/room_playground_view.h"
 #include "prison/wait_point_proxy.h"
 #include "scene/room_ui.h"
 #include "scene/room_view.h"
@@ -103,7 +109,14 @@ std::vector<BoundTemplate> BoundTemplates() {
         {"ui/Win_FightRewardWindow", "Reward/item", FightRewardView::Bindings()},
         {"ui/Prefab/AdOverlay", "", AdOverlayView::Bindings()},
         {"ui/Prefab/CoinFlight", "", CoinFlightView::Bindings()},
-        // The points of the rooms that serve, wash and feed.
+        // The rooms whose people use points, with the folders of those points, and the points.
+        {"Prefab/Room/Room_1", "", RoomHallView::KindBindings()},
+        {"Prefab/Room/Room_2", "", RoomCellView::KindBindings()},
+        {"Prefab/Room/Room_3", "", RoomDiningView::KindBindings()},
+        {"Prefab/Room/Room_5", "", RoomPlaygroundView::KindBindings()},
+        {"Prefab/Room/Room_6", "", RoomCell2View::KindBindings()},
+        {"Prefab/Room/Room_7", "", RoomBathroomView::KindBindings()},
+        {"Prefab/Room/Room_8", "", RoomlaundryView::KindBindings()},
         {"Prefab/Room/Room_1", "Root/WaitPoint", WaitPointProxy::Bindings(), true},
         {"Prefab/Room/Room_3", "Root/WaitPoints", WaitPointProxy::Bindings(), true},
         {"Prefab/Room/Room_3", "Root/Points", DiningPointView::Bindings(), true},
@@ -171,6 +184,19 @@ TEST_F(ViewBindings, EveryWindowTemplateIsWalkedWithItsList) {
         bool listed = false;
         for (const BoundTemplate& t : all) listed = listed || t.templatePath == path;
         for (std::string_view plain : kWindowsWithoutPaths) listed = listed || plain == path;
+        EXPECT_TRUE(listed) << path << " has no list of bound paths in this test";
+    }
+}
+
+// Interface parts without a view that binds paths below them.
+constexpr std::string_view kPartsWithoutPaths[] = {"ui/Prefab/WindowClose", "ui/Prefab/WindowMask"};
+
+TEST_F(ViewBindings, EveryInterfacePartIsWalkedWithItsList) {
+    const std::vector<BoundTemplate> all = BoundTemplates();
+    for (const std::string& path : TemplatesIn("ui/Prefab", "")) {
+        bool listed = false;
+        for (const BoundTemplate& t : all) listed = listed || t.templatePath == path;
+        for (std::string_view plain : kPartsWithoutPaths) listed = listed || plain == path;
         EXPECT_TRUE(listed) << path << " has no list of bound paths in this test";
     }
 }
