@@ -90,7 +90,7 @@ std::span<const ViewBinding> RoomUI::Bindings() {
         BindPath<&RoomUI::btnUnlock>("LockView"),
         BindPath<&RoomUI::btnBarrierUnlock>("BarrierView/btnUnlock"),
         // Walked by the constructor: one holder per star.
-        CheckPath<GameObject>("RoomView/Stars"),
+        BindPath<&RoomUI::starsGO_>("RoomView/Stars"),
     };
     return kBindings;
 }
@@ -103,9 +103,9 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
     alive_ = itemGO->lifeToken();
     Bind(this, itemGO, "WorldChange/RoomUI", Bindings());
     if (txtCoinValue) incomeColor_ = txtCoinValue->color;
-    if (GameObject* stars = Util::GetChildControl(roomView, "Stars"))
-        for (int i = 0; i < stars->childCount(); ++i)
-            if (GameObject* star = stars->child(i)->child(0)) starList.push_back(star);
+    if (starsGO_)
+        for (int i = 0; i < starsGO_->childCount(); ++i)
+            if (GameObject* star = starsGO_->child(i)->child(0)) starList.push_back(star);
 
     Listen(btnUpgrade, &RoomUI::OnBtnUpgradeClick);
     Listen(btnUnlock, &RoomUI::OnBtnUnlockClick);

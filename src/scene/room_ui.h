@@ -152,6 +152,8 @@ private:
         std::uint64_t id;
     };
     std::vector<Listener> listeners_;
+    // The level stars, one child a star.
+    engine::GameObject* starsGO_ = nullptr;
     // Expires when the panel's scene object is freed (the scene may go first at shutdown).
     std::weak_ptr<const void> alive_;
     Shown shown_;

@@ -20,6 +20,8 @@ std::span<const ViewBinding> RoomView::Bindings() {
         BindPath<&RoomView::floorTR>("WorldChange/FloorColor"),
         BindPath<&RoomView::lockBandGO>("LockBand"),
         BindPath<&RoomView::levelsTR_>("Root/Room_LV"),
+        // Optional here: the panel names its own absence when it is built.
+        BindPath<&RoomView::roomUIGO_>("WorldChange/RoomUI", kOptional),
     };
     return kBindings;
 }
@@ -34,7 +36,7 @@ RoomView::RoomView(engine::GameObject* itemGO, int kind) : ItemGO(itemGO), Trans
     if (levelsTR_)
         for (int i = 0; i < levelsTR_->childCount(); ++i) roomLevelList.push_back(&levelsTR_->GetChild(i)->gameObject());
 
-    roomUI_ = std::make_unique<RoomUI>(Util::GetChildControl(itemGO, "WorldChange/RoomUI"));
+    roomUI_ = std::make_unique<RoomUI>(roomUIGO_);
     soldierClickProxy = std::make_unique<SoldierClickProxy>(roomUI_->btnManagerGO, copPoint, roomUI_->txtGuard);
 }
 

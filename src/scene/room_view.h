@@ -91,6 +91,7 @@ protected:
 private:
     // The room's looks, one child a level.
     engine::Transform* levelsTR_ = nullptr;
+    engine::GameObject* roomUIGO_ = nullptr;
     int kind_ = 0;
 };
 

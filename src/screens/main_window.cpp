@@ -83,28 +83,20 @@ std::span<const ViewBinding> MainWindow::Bindings() {
         BindPath<&MainWindow::animFight>("Root/btnFight"),
         BindPath<&MainWindow::timePanelGO>("Root/TimeProgress"),
         BindPath<&MainWindow::fightBadge_>("Root/btnFight/Badge"),
-        // Looked up below: the bonus proxy's object, the decorations and the coins' target.
-        CheckPath<engine::GameObject>("Root/FlyReward"),
-        CheckPath<engine::GameObject>(kTeachArrowPath, kOptional),
-        CheckPath<engine::GameObject>(kFlyGlowPath, kOptional),
-        CheckPath<engine::RectTransform>(kCoinTargetPath),
+        BindPath<&MainWindow::flyRewardGO_>("Root/FlyReward"),
+        BindPath<&MainWindow::teachArrow_>(kTeachArrowPath, kOptional),
+        BindPath<&MainWindow::flyGlow_>(kFlyGlowPath, kOptional),
+        BindPath<&MainWindow::coinTarget_>(kCoinTargetPath),
     };
     return kBindings;
 }
 
 void MainWindow::InitCtrl() {
-    engine::GameObject* root = &gameObject();
-    Bind(this, root, kTemplate, Bindings());
+    Bind(this, &gameObject(), kTemplate, Bindings());
     timePanelProxy.Bind(timePanelGO);
-    flyRewardProxy.Bind(Util::GetChildControl(root, "Root/FlyReward"));
-
-    if (engine::GameObject* arrow = Util::GetChildControl(root, kTeachArrowPath)) {
-        teachArrow_ = &arrow->transform();
-        teachArrowRest_ = teachArrow_->localPosition();
-    }
-    if (engine::GameObject* glow = Util::GetChildControl(root, kFlyGlowPath)) flyGlow_ = &glow->transform();
-    if (CoinFlightView* coins = CoinFlightView::Instance())
-        coins->SetTarget(Util::GetChildControl<engine::RectTransform>(root, kCoinTargetPath));
+    flyRewardProxy.Bind(flyRewardGO_);
+    if (teachArrow_) teachArrowRest_ = teachArrow_->localPosition();
+    if (CoinFlightView* coins = CoinFlightView::Instance()) coins->SetTarget(coinTarget_);
 }
 
 // ---- hooks ---------------------------------------------------------------------------------

@@ -114,6 +114,9 @@ private:
     engine::Transform* teachArrow_ = nullptr;
     engine::Vec3 teachArrowRest_{};
     engine::Transform* flyGlow_ = nullptr;
+    // The flying bonus's object (its proxy binds below it) and where the coins land.
+    engine::GameObject* flyRewardGO_ = nullptr;
+    engine::RectTransform* coinTarget_ = nullptr;
     float decorTime_ = 0.f;
     // The counter waits for the first coin of a flight to land before it counts on.
     bool goldHeld_ = false;

@@ -18,8 +18,8 @@ std::span<const ViewBinding> OfflineWindow::Bindings() {
         BindPath<&OfflineWindow::btnCollect>("Root/btnCollect"),
         BindPath<&OfflineWindow::txtTime>("Root/txtTime"),
         BindPath<&OfflineWindow::txtGold>("Root/Reward/txtGold"),
-        // Where collected coins fly from (looked up when they are collected).
-        CheckPath<engine::GameObject>("Root/Reward/imgCoin"),
+        // Where collected coins fly from.
+        BindPath<&OfflineWindow::imgCoinGO_>("Root/Reward/imgCoin"),
     };
     return kBindings;
 }
@@ -45,7 +45,7 @@ void OfflineWindow::Pay(double gold) {
     // A second tap during the close, or an advertisement finishing after it, pays nothing.
     if (!hasOpen) return;
     if (CoinFlightView* coins = CoinFlightView::Instance(); coins && gold > 0.0)
-        coins->LaunchFrom(Util::GetChildControl(&gameObject(), "Root/Reward/imgCoin"));
+        coins->LaunchFrom(imgCoinGO_);
     CurrencyMgr::Instance().AddCoin(gold);
     CloseWindow();
 }

@@ -39,6 +39,8 @@ public:
 
 private:
     void Pay(double gold);
+
+    engine::GameObject* imgCoinGO_ = nullptr;
 };
 
 }  // namespace warden

@@ -21,18 +21,15 @@ std::span<const ViewBinding> RewardSoldierWindow::Bindings() {
         BindPath<&RewardSoldierWindow::btnAdKey>("BG/btnAD"),
         BindPath<&RewardSoldierWindow::imgBest>("BG/chest/imgBest"),
         BindPath<&RewardSoldierWindow::btnCollect>("BG/btnCollect"),
-        // The key holders, walked below.
-        CheckPath<engine::GameObject>("BG/last"),
+        BindPath<&RewardSoldierWindow::keyTR>("BG/last"),
     };
     return kBindings;
 }
 
 void RewardSoldierWindow::InitCtrl() {
-    engine::GameObject* go = &gameObject();
-    Bind(this, go, "ui/Win_RewardSoldierWindow", Bindings());
+    Bind(this, &gameObject(), "ui/Win_RewardSoldierWindow", Bindings());
     Util::SetExpandActive(itemTemplate, false);
-    if (engine::GameObject* keys = Util::GetChildControl(go, "BG/last")) {
-        keyTR = &keys->transform();
+    if (keyTR) {
         for (int i = 0; i < keyTR->childCount(); ++i) keyList.push_back(&keyTR->GetChild(i)->gameObject());
     }
 }
