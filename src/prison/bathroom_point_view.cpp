@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "prison/bathroom_point_view.h"
 
 #include "economy/room_info.h"
@@ -7,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_state.h"
 #include "prison/room_bathroom_view.h"
 #include "scene/point_level_proxy.h"

@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "prison/dining_point_view.h"
 
 #include "economy/room_info.h"
@@ -6,10 +5,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "framework/object_pool.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_state.h"
 #include "prison/room_dining_view.h"
 
 namespace warden {
+
 std::span<const ViewBinding> DiningPointView::Bindings() {
     // A seat without its own points seats the eater and puts the plate where the seat is.
     static constexpr ViewBinding kBindings[] = {

@@ -1,10 +1,10 @@
-#include "framework/view_bindings.h"
 #include "prison/laundry_point_view.h"
 
 #include "economy/room_info.h"
 #include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "framework/view_bindings.h"
 #include "prison/room_laundry_view.h"
 #include "scene/point_level_proxy.h"
 

@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "prison/prisoner_view.h"
 
 #include "engine/anim/animator.h"
@@ -9,6 +8,7 @@
 #include "framework/co_delegator.h"
 #include "framework/object_pool.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_mgr.h"
 
 namespace warden {

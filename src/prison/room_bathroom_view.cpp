@@ -1,10 +1,10 @@
-#include "framework/view_bindings.h"
 #include "prison/room_bathroom_view.h"
 
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_view.h"
 
 #include <algorithm>

@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "prison/room_dining_view.h"
 
 #include "engine/anim/animator.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_view.h"
 
 #include <algorithm>

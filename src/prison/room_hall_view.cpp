@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "prison/room_hall_view.h"
 
 #include "economy/room_info.h"
@@ -7,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_mgr.h"
 #include "prison/prisoner_nav_index.h"
 #include "prison/prisoner_view.h"

@@ -1,10 +1,10 @@
-#include "framework/view_bindings.h"
 #include "prison/room_laundry_view.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_view.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "framework/view_bindings.h"
 #include "prison/room_playground_view.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_view.h"
 
 #include <algorithm>

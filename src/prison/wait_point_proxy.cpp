@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "prison/wait_point_proxy.h"
 
 #include "economy/room_info.h"
@@ -7,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "prison/prisoner_view.h"
 #include "scene/room_view.h"
 

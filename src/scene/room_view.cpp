@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "scene/room_view.h"
 
 #include "economy/room_info.h"
@@ -6,11 +5,13 @@
 #include "engine/scene/game_object.h"
 #include "framework/ref_records.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "scene/room_ui.h"
 #include "scene/room_view_mgr.h"
 #include "scene/soldier_click_proxy.h"
 
 namespace warden {
+
 std::span<const ViewBinding> RoomView::Bindings() {
     static constexpr ViewBinding kBindings[] = {
         BindPath<&RoomView::enterPoint>("WorldChange/EnterPoint"),

@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "scene/soldier_click_proxy.h"
 
 #include "economy/room_mgr.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "framework/window_mgr.h"
 #include "guards/soldier_info.h"
 #include "screens/choose_soldiers_window.h"

@@ -3,6 +3,7 @@
 // or the empty seat, the hint on its "head" child that invites the player to post a free
 // guard, the label under the seat, and the tap that opens the guard choice window for the room.
 #include "framework/view_bindings.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>

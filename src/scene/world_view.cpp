@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "scene/world_view.h"
 
 #include "engine/anim/animator.h"
@@ -6,6 +5,7 @@
 #include "framework/local_save.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "scene/room_view.h"
 #include "scene/world_mgr.h"
 

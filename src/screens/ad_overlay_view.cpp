@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "screens/ad_overlay_view.h"
 
 #include "engine/core/dotnet_format.h"
@@ -12,6 +11,7 @@
 #include "framework/local_asset_mgr.h"
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "screens/text_if_changed.h"
 #include "services/ad_manager.h"
 #include "services/local_ad_network.h"

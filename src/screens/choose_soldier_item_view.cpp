@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "screens/choose_soldier_item_view.h"
 
 #include "engine/core/dotnet_format.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "framework/window_mgr.h"
 #include "guards/soldier_info.h"
 #include "screens/soldier_data_window.h"

@@ -3,6 +3,7 @@
 // guard's card art, name, level with its experience bar, where it works, and the level-up
 // hint. A tap opens the guard's details for the list's room.
 #include "framework/view_bindings.h"
+
 #include <cstdint>
 #include <span>
 

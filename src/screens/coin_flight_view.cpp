@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "screens/coin_flight_view.h"
 
 #include "engine/core/clock.h"
@@ -12,6 +11,7 @@
 #include "framework/local_asset_mgr.h"
 #include "framework/ui_root_two_d.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 
 #include <algorithm>
 #include <cmath>

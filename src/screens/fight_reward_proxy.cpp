@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "screens/fight_reward_proxy.h"
 
 #include "engine/scene/prefab.h"
@@ -8,6 +7,7 @@
 #include "framework/enum_names.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "screens/fly_reward_proxy.h"
 
 #include "economy/room_mgr.h"
@@ -13,6 +12,7 @@
 #include "framework/co_delegator.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "screens/fly_lanes.h"
 #include "screens/fly_reward_window.h"
 

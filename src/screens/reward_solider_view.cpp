@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "screens/reward_solider_view.h"
 
 #include "engine/anim/animator.h"
@@ -11,6 +10,7 @@
 #include "framework/particle_mgr.h"
 #include "framework/send.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "guards/soldier_mgr.h"
 
 #include <string>

@@ -1,10 +1,10 @@
-#include "framework/view_bindings.h"
 #include "screens/soldier_card_list.h"
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "guards/soldier_mgr.h"
 
 #include <string>

@@ -1,4 +1,3 @@
-#include "framework/view_bindings.h"
 #include "screens/time_panel_proxy.h"
 
 #include "economy/room_mgr.h"
@@ -10,6 +9,7 @@
 #include "framework/send.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
+#include "framework/view_bindings.h"
 #include "screens/text_if_changed.h"
 
 namespace warden {
