@@ -19,9 +19,9 @@ dtObstacleAvoidanceParams NavAvoidanceParams(int band) {
     p.weightToi = 0.25f + 3.75f * t;
     p.horizTime = 0.5f + 2.5f * t;
     p.gridSize = 33;
-    p.adaptiveDivs = 7;
+    p.adaptiveDivs = 5;  // 5 directions on 2 rings, refined 4 times: 44 samples an agent
     p.adaptiveRings = 2;
-    p.adaptiveDepth = 5;
+    p.adaptiveDepth = 4;
     return p;
 }
 
