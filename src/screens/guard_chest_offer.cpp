@@ -1,5 +1,6 @@
 #include "screens/guard_chest_offer.h"
 
+#include "actions/chest_actions.h"
 #include "framework/send.h"
 #include "framework/window_mgr.h"
 #include "screens/reward_soldier_window.h"
@@ -14,7 +15,7 @@ void GuardChestOffer::Show(std::string listWindow) {
 }
 
 void GuardChestOffer::Grant(const std::string& listWindow) {
-    Send::SendMsg(SendType::SetChestData);
+    NewChestSetAction().Execute();
     WindowMgr::Instance().CloseWindow(listWindow);
     WindowMgr::Instance().OpenWindow<RewardSoldierWindow>();
 }

@@ -1,5 +1,6 @@
 #include "screens/reward_soldier_window.h"
 
+#include "actions/chest_actions.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -81,7 +82,7 @@ void RewardSoldierWindow::RefreshKeys() {
 }
 
 void RewardSoldierWindow::OnBtnAdKeyClick() {
-    AdManager::Instance().ShowRewardAD(kKeyPlacement, [] { Send::SendMsg(SendType::TryRewardKey); });
+    AdManager::Instance().ShowRewardAD(kKeyPlacement, [] { RefillKeysAction().Execute(); });
 }
 
 void RewardSoldierWindow::OnOpenChest(MsgArgs args) {
