@@ -2,7 +2,6 @@
 
 #include "actions/uprising_actions.h"
 #include "engine/ui/button.h"
-#include "framework/send.h"
 #include "framework/util.h"
 #include "framework/view_bindings.h"
 #include "framework/window_mgr.h"

@@ -1,7 +1,6 @@
 #include "screens/guard_chest_offer.h"
 
 #include "actions/chest_actions.h"
-#include "framework/send.h"
 #include "framework/window_mgr.h"
 #include "screens/reward_soldier_window.h"
 #include "services/ad_manager.h"

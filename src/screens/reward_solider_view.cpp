@@ -9,7 +9,6 @@
 #include "engine/scene/game_object.h"
 #include "framework/co_delegator.h"
 #include "framework/particle_mgr.h"
-#include "framework/send.h"
 #include "framework/util.h"
 #include "guards/soldier_mgr.h"
 

@@ -12,7 +12,6 @@
 #include "guards/soldier_info.h"
 #include "guards/soldier_mgr.h"
 #include "sim/widget_taps.h"
-#include "uprising/enemy_mgr.h"
 
 #include <array>
 
