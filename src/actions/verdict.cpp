@@ -28,6 +28,7 @@ std::string_view RefusalText(Refusal refusal) {
         case Refusal::NoRewardDue: return "No reward to collect";
         case Refusal::NoKeys: return "No keys left";
         case Refusal::ChestsOpened: return "All chests opened";
+        case Refusal::NoOffer: return "Offer closed";
     }
     return {};
 }

@@ -29,6 +29,7 @@ enum class Refusal {
     NoRewardDue,
     NoKeys,
     ChestsOpened,
+    NoOffer,
 };
 
 // The text a tip shows for the refusal (empty for None).

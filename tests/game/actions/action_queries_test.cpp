@@ -4,10 +4,12 @@
 #include "../booted_game.h"
 
 #include "actions/barrier_actions.h"
+#include "actions/bonus_actions.h"
 #include "actions/chest_actions.h"
 #include "actions/guard_actions.h"
 #include "actions/room_actions.h"
 #include "actions/uprising_actions.h"
+#include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_info.h"
 #include "economy/room_mgr.h"
@@ -18,6 +20,7 @@
 #include "screens/msg_tip_window.h"
 #include "uprising/enemy_mgr.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -171,6 +174,9 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
          },
          [] { return OpenChestAction(0).Query(); }, [] { return OpenChestAction(0).Execute(); },
          Refusal::ChestsOpened, false},
+        {"collect offline earnings: offer gone", [] {},
+         [] { return CollectOfflineEarningsAction(100.0, false).Query(); },
+         [] { return CollectOfflineEarningsAction(100.0, false).Execute(); }, Refusal::NoOffer, false},
     };
     bool first = true;
     for (const RefusalCase& c : cases) {
@@ -202,6 +208,40 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
         EXPECT_EQ(Room(1).UseSoldierInfo(), guard1);
         host->Step();
         EXPECT_EQ(TipShown(), c.tip ? std::string(RoomInfo::NOT_ENOUGH_CASH) : std::string());
+    }
+}
+
+TEST_F(ActionQueriesTest, UpgradeBuysTheLevelsOfEachStepAndRefusesWhatTheGoldCannotPay) {
+    RoomInfo& room = Room(1);
+    Open(room);
+    const struct {
+        UPGRADE_TYPE step;
+        int levels;  // 0: as many as the balance pays (MAX)
+    } cases[] = {{UPGRADE_TYPE::X1, 1}, {UPGRADE_TYPE::X10, 10}, {UPGRADE_TYPE::X50, 50}, {UPGRADE_TYPE::MAX, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        for (int i = 0; i < 4 && BattleMgr::Instance().UpgradeType() != c.step; ++i) ChangeUpgradeStepAction().Execute();
+        ASSERT_EQ(BattleMgr::Instance().UpgradeType(), c.step);
+        if (c.levels == 0) {
+            SetGold(1e9);  // the MAX price follows the balance
+        } else {
+            EXPECT_EQ(room.roomData->maxUpgrade, c.levels);
+            const double price = room.UpgradePrice();
+            ASSERT_GE(price, 1.0);
+            SetGold(std::ceil(price) - 1.0);
+            const Verdict short1 = UpgradeRoomAction(room).Query();
+            EXPECT_EQ(short1.refusal, Refusal::NotEnoughCash);
+            EXPECT_TRUE(short1.tip);
+            SetGold(std::ceil(price));
+        }
+        ASSERT_TRUE(UpgradeRoomAction(room).Query());
+        const int levels = room.roomData->maxUpgrade;
+        const int before = room.roomData->GetUpgradeTime();
+        EXPECT_TRUE(UpgradeRoomAction(room).Execute());
+        EXPECT_EQ(room.roomData->GetUpgradeTime(), before + levels);
+        if (c.levels == 0) {
+            EXPECT_GT(levels, 50);
+        }
     }
 }
 
@@ -251,6 +291,12 @@ TEST_F(ActionQueriesTest, AllowedCommandsDoTheirWork) {
     EXPECT_EQ(OpenChestAction(keys).Query().refusal, Refusal::NoKeys);
     EXPECT_TRUE(RefillKeysAction().Execute());
     EXPECT_TRUE(OpenChestAction(keys).Query());
+
+    // The gifts: the offline earnings while their offer stands, the flying bonus of gold.
+    SetGold(0);
+    EXPECT_TRUE(CollectOfflineEarningsAction(250.0, true).Execute());
+    EXPECT_TRUE(CollectFlyingBonusAction::Coins(50.0).Execute());
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), 300.0);
 }
 
 }  // namespace
