@@ -10,7 +10,15 @@ bool NewChestSetAction::Execute() const {
     return true;
 }
 
+Verdict RefillKeysAction::Query() const {
+    const SoldierMgr& roster = SoldierMgr::Instance();
+    if (roster.OpenCount >= SoldierMgr::CHEST_COUNT) return Verdict::Refuse(Refusal::ChestsOpened);
+    if (roster.KeyCount > 0) return Verdict::Refuse(Refusal::KeysLeft);
+    return Verdict::Allow();
+}
+
 bool RefillKeysAction::Execute() const {
+    if (const Verdict v = Query(); !v) return Refuse(v);
     Send::SendMsg(SendType::TryRewardKey);
     return true;
 }

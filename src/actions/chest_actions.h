@@ -19,8 +19,9 @@ public:
 
 class RefillKeysAction {
 public:
-    // Always allowed: the watched advertisement pays for it.
-    Verdict Query() const { return Verdict::Allow(); }
+    // Offered once the keys have run out with chests still closed: refused while a key is
+    // left and once every chest of the set is open.
+    Verdict Query() const;
     bool Execute() const;
 };
 

@@ -27,6 +27,7 @@ std::string_view RefusalText(Refusal refusal) {
         case Refusal::NoRoomToDefend: return "No room to defend";
         case Refusal::NoRewardDue: return "No reward to collect";
         case Refusal::NoKeys: return "No keys left";
+        case Refusal::KeysLeft: return "Keys left";
         case Refusal::ChestsOpened: return "All chests opened";
         case Refusal::NoOffer: return "Offer closed";
     }

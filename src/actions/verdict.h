@@ -28,6 +28,7 @@ enum class Refusal {
     NoRoomToDefend,
     NoRewardDue,
     NoKeys,
+    KeysLeft,
     ChestsOpened,
     NoOffer,
 };

@@ -174,6 +174,17 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
          },
          [] { return OpenChestAction(0).Query(); }, [] { return OpenChestAction(0).Execute(); },
          Refusal::ChestsOpened, false},
+        {"refill keys: a key is left", [] { NewChestSetAction().Execute(); },
+         [] { return RefillKeysAction().Query(); }, [] { return RefillKeysAction().Execute(); }, Refusal::KeysLeft,
+         false},
+        {"refill keys: the set is open",
+         [] {
+             NewChestSetAction().Execute();
+             SoldierMgr::Instance().KeyCount = 0;
+             SoldierMgr::Instance().OpenCount = SoldierMgr::CHEST_COUNT;
+         },
+         [] { return RefillKeysAction().Query(); }, [] { return RefillKeysAction().Execute(); },
+         Refusal::ChestsOpened, false},
         {"collect offline earnings: offer gone", [] {},
          [] { return CollectOfflineEarningsAction(100.0, false).Query(); },
          [] { return CollectOfflineEarningsAction(100.0, false).Execute(); }, Refusal::NoOffer, false},
