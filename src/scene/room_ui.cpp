@@ -256,7 +256,7 @@ void RoomUI::RefreshBarrierUnlocking() {
         shown_.adDes = des;
         txtBarrierProgressAD->setText(des ? "-30m" : "Finish");
     }
-    const bool adsLeft = roomInfo->AdsCount() < RoomData::GetLimitedAdsUse();
+    const bool adsLeft = SkipBarrierAction(*roomInfo).Query().ok();
     const std::int64_t wait = adsLeft ? -1 : WholeSeconds(roomInfo->TsAD());
     if (txtBarrierAD && wait != shown_.adWait) {
         shown_.adWait = wait;
