@@ -7,7 +7,9 @@ namespace warden {
 namespace {
 
 // A barrier stands before a room that has one and is still locked behind it.
-bool BarrierStands(const RoomInfo& room) { return room.IsBarrier() && room.State() <= ROOM_STATE::UNLOCKING; }
+bool BarrierStands(const RoomInfo& room) {
+    return room.IsBarrier() && room.State() <= ROOM_STATE::UNLOCKING;
+}
 
 }  // namespace
 

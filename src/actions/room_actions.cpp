@@ -8,7 +8,8 @@ namespace warden {
 
 Verdict UnlockRoomAction::Query() const {
     // A room with a barrier is bought through it: the barrier opens it to CLOSE.
-    const bool barrierStands = room_.State() == ROOM_STATE::UNLOCKING || (room_.State() == ROOM_STATE::LOCK && room_.IsBarrier());
+    const bool barrierStands =
+        room_.State() == ROOM_STATE::UNLOCKING || (room_.State() == ROOM_STATE::LOCK && room_.IsBarrier());
     if (barrierStands) return Verdict::Refuse(Refusal::BehindBarrier);
     if (room_.IsUnlocked()) return Verdict::Refuse(Refusal::RoomUnlocked);
     if (!room_.IsCanUnlock()) return Verdict::Refuse(Refusal::NotEnoughCash, true);

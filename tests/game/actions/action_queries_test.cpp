@@ -87,15 +87,22 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
     const RefusalCase cases[] = {
         {"unlock: room already open", [] { Open(Room(1)); }, [] { return UnlockRoomAction(Room(1)).Query(); },
          [] { return UnlockRoomAction(Room(1)).Execute(); }, Refusal::RoomUnlocked, false},
-        {"unlock: not enough gold", [] { Open(Room(1)); SetGold(0); },
+        {"unlock: not enough gold",
+         [] {
+             Open(Room(1));
+             SetGold(0);
+         },
          [] { return UnlockRoomAction(Room(2)).Query(); }, [] { return UnlockRoomAction(Room(2)).Execute(); },
          Refusal::NotEnoughCash, true},
-        {"unlock: barrier still stands", [] { SetGold(1e30); },
-         [] { return UnlockRoomAction(BarrierRoom()).Query(); },
+        {"unlock: barrier still stands", [] { SetGold(1e30); }, [] { return UnlockRoomAction(BarrierRoom()).Query(); },
          [] { return UnlockRoomAction(BarrierRoom()).Execute(); }, Refusal::BehindBarrier, false},
         {"upgrade: room locked", [] { SetGold(1e30); }, [] { return UpgradeRoomAction(Room(2)).Query(); },
          [] { return UpgradeRoomAction(Room(2)).Execute(); }, Refusal::RoomLocked, false},
-        {"upgrade: not enough gold", [] { Open(Room(1)); SetGold(0); },
+        {"upgrade: not enough gold",
+         [] {
+             Open(Room(1));
+             SetGold(0);
+         },
          [] { return UpgradeRoomAction(Room(1)).Query(); }, [] { return UpgradeRoomAction(Room(1)).Execute(); },
          Refusal::NotEnoughCash, true},
         {"buy barrier: room has none", [] { SetGold(1e30); }, [] { return BuyBarrierAction(Room(1)).Query(); },
@@ -149,7 +156,8 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
          [] { return PromoteGuardAction(nullptr).Execute(); }, Refusal::NoGuard, false},
         {"promote: guard not owned", [] {}, [] { return PromoteGuardAction(GuardNotOwned()).Query(); },
          [] { return PromoteGuardAction(GuardNotOwned()).Execute(); }, Refusal::GuardNotOwned, false},
-        {"promote: experience short of the next level", [] { OwnedGuard()->SetSoldierExp(OwnedGuard()->upgradeExp - 1); },
+        {"promote: experience short of the next level",
+         [] { OwnedGuard()->SetSoldierExp(OwnedGuard()->upgradeExp - 1); },
          [] { return PromoteGuardAction(OwnedGuard()).Query(); },
          [] { return PromoteGuardAction(OwnedGuard()).Execute(); }, Refusal::NotEnoughExperience, false},
         {"start uprising: none offered", [] { EnemyMgr::Instance().SetFightState(EnemyFightState::None); },
@@ -158,8 +166,7 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
         {"start uprising: fight already running", [] { EnemyMgr::Instance().SetFightState(EnemyFightState::Attack); },
          [] { return StartUprisingAction::Query(); }, [] { return StartUprisingAction::Offered().Execute(); },
          Refusal::FightRunning, false},
-        {"start uprising: no room to strike",
-         [] { EnemyMgr::Instance().SetFightState(EnemyFightState::WaitAttack); },
+        {"start uprising: no room to strike", [] { EnemyMgr::Instance().SetFightState(EnemyFightState::WaitAttack); },
          [] { return StartUprisingAction::Query(); }, [] { return StartUprisingAction::Offered().Execute(); },
          Refusal::NoRoomToDefend, false},
         {"collect reward: no victory to pay", [] {}, [] { return CollectFightRewardAction(2).Query(); },
@@ -172,19 +179,18 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
              NewChestSetAction().Execute();
              SoldierMgr::Instance().OpenCount = SoldierMgr::CHEST_COUNT;
          },
-         [] { return OpenChestAction(0).Query(); }, [] { return OpenChestAction(0).Execute(); },
-         Refusal::ChestsOpened, false},
-        {"refill keys: a key is left", [] { NewChestSetAction().Execute(); },
-         [] { return RefillKeysAction().Query(); }, [] { return RefillKeysAction().Execute(); }, Refusal::KeysLeft,
+         [] { return OpenChestAction(0).Query(); }, [] { return OpenChestAction(0).Execute(); }, Refusal::ChestsOpened,
          false},
+        {"refill keys: a key is left", [] { NewChestSetAction().Execute(); }, [] { return RefillKeysAction().Query(); },
+         [] { return RefillKeysAction().Execute(); }, Refusal::KeysLeft, false},
         {"refill keys: the set is open",
          [] {
              NewChestSetAction().Execute();
              SoldierMgr::Instance().KeyCount = 0;
              SoldierMgr::Instance().OpenCount = SoldierMgr::CHEST_COUNT;
          },
-         [] { return RefillKeysAction().Query(); }, [] { return RefillKeysAction().Execute(); },
-         Refusal::ChestsOpened, false},
+         [] { return RefillKeysAction().Query(); }, [] { return RefillKeysAction().Execute(); }, Refusal::ChestsOpened,
+         false},
         {"collect offline earnings: offer gone", [] {},
          [] { return CollectOfflineEarningsAction(100.0, false).Query(); },
          [] { return CollectOfflineEarningsAction(100.0, false).Execute(); }, Refusal::NoOffer, false},
@@ -231,7 +237,8 @@ TEST_F(ActionQueriesTest, UpgradeBuysTheLevelsOfEachStepAndRefusesWhatTheGoldCan
     } cases[] = {{UPGRADE_TYPE::X1, 1}, {UPGRADE_TYPE::X10, 10}, {UPGRADE_TYPE::X50, 50}, {UPGRADE_TYPE::MAX, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.step));
-        for (int i = 0; i < 4 && BattleMgr::Instance().UpgradeType() != c.step; ++i) ChangeUpgradeStepAction().Execute();
+        for (int i = 0; i < 4 && BattleMgr::Instance().UpgradeType() != c.step; ++i)
+            ChangeUpgradeStepAction().Execute();
         ASSERT_EQ(BattleMgr::Instance().UpgradeType(), c.step);
         if (c.levels == 0) {
             SetGold(1e9);  // the MAX price follows the balance
