@@ -74,7 +74,7 @@ protected:
 
 struct RefusalCase {
     const char* name;
-    // Sets the game up; returns the action's query, and its execute.
+    // Sets the game up for the case; then the action is asked, and run.
     std::function<void()> arrange;
     std::function<Verdict()> query;
     std::function<bool()> execute;
@@ -215,6 +215,13 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
         const int level = Room(1).roomData->GetUpgradeTime();
         const ROOM_STATE state2 = Room(2).State();
         SoldierInfo* guard1 = Room(1).UseSoldierInfo();
+        const SoldierInfo* firstGuard = SoldierMgr::Instance().SoldierInfoList().front();
+        const int guardLevel = firstGuard->SoldierLevel();
+        const SoldierState guardState = firstGuard->soldierState;
+        RoomInfo& barrier = BarrierRoom();
+        const BARRIER_STATE barrierState = barrier.BarrierState();
+        const int ads = barrier.AdsCount();
+        const engine::UtcMicros barrierEnd = barrier.timeStart;
         EXPECT_FALSE(c.execute());
         EXPECT_EQ(CurrencyMgr::Instance().Gold(), gold);
         EXPECT_EQ(EnemyMgr::Instance().FightState(), fight);
@@ -223,6 +230,11 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
         EXPECT_EQ(Room(1).roomData->GetUpgradeTime(), level);
         EXPECT_EQ(Room(2).State(), state2);
         EXPECT_EQ(Room(1).UseSoldierInfo(), guard1);
+        EXPECT_EQ(firstGuard->SoldierLevel(), guardLevel);
+        EXPECT_EQ(firstGuard->soldierState, guardState);
+        EXPECT_EQ(barrier.BarrierState(), barrierState);
+        EXPECT_EQ(barrier.AdsCount(), ads);
+        EXPECT_EQ(barrier.timeStart, barrierEnd);
         host->Step();
         EXPECT_EQ(TipShown(), c.tip ? std::string(RoomInfo::NOT_ENOUGH_CASH) : std::string());
     }
