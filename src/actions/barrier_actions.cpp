@@ -41,6 +41,7 @@ bool SkipBarrierAction::Execute() const {
 
 Verdict OpenBarrierAction::Query() const {
     if (room_.BarrierState() == BARRIER_STATE::LOCK) return Verdict::Refuse(Refusal::BarrierNotBought);
+    if (room_.BarrierState() == BARRIER_STATE::OPEN) return Verdict::Refuse(Refusal::NoBarrier);
     if (room_.BarrierState() != BARRIER_STATE::WAIT_OPEN) return Verdict::Refuse(Refusal::BarrierNotReady);
     return Verdict::Allow();
 }

@@ -37,7 +37,7 @@ private:
 class OpenBarrierAction {
 public:
     explicit OpenBarrierAction(RoomInfo& room) : room_(room) {}
-    // Refused until the countdown has run out.
+    // Refused until the countdown has run out, and once the barrier is open.
     Verdict Query() const;
     bool Execute() const;
 

@@ -136,6 +136,15 @@ TEST_F(ActionQueriesTest, EachActionRefusesWithItsReasonAndARefusedExecuteChange
          },
          [] { return OpenBarrierAction(BarrierRoom()).Query(); },
          [] { return OpenBarrierAction(BarrierRoom()).Execute(); }, Refusal::BarrierNotReady, false},
+        {"open barrier: already open",
+         [] {
+             SetGold(1e30);
+             BarrierRoom().TryUnlockBarrier();
+             BarrierRoom().SetBarrierState(BARRIER_STATE::WAIT_OPEN);
+             BarrierRoom().TryOpenBarrier();
+         },
+         [] { return OpenBarrierAction(BarrierRoom()).Query(); },
+         [] { return OpenBarrierAction(BarrierRoom()).Execute(); }, Refusal::NoBarrier, false},
         {"post: no guard to post", [] { Open(Room(1)); }, [] { return PostGuardAction(nullptr, Room(1)).Query(); },
          [] { return PostGuardAction(nullptr, Room(1)).Execute(); }, Refusal::NoGuard, false},
         {"post: guard not owned", [] { Open(Room(1)); },
