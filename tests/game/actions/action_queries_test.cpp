@@ -304,9 +304,15 @@ TEST_F(ActionQueriesTest, AllowedCommandsDoTheirWork) {
     EXPECT_EQ(second.UseSoldierInfo(), guard);
     EXPECT_EQ(first.UseSoldierInfo(), nullptr);
     EXPECT_EQ(guard->CurRoomInfo, &second);
+    // Another guard posted where one stands takes its place; the one relieved is idle.
+    SoldierInfo* other = OwnedGuard(1);
+    EXPECT_TRUE(PostGuardAction(other, second).Execute());
+    EXPECT_EQ(second.UseSoldierInfo(), other);
+    EXPECT_EQ(guard->soldierState, SoldierState::Unlock);
+    EXPECT_EQ(guard->CurRoomInfo, nullptr);
     EXPECT_TRUE(RemoveGuardAction(second).Execute());
     EXPECT_EQ(second.UseSoldierInfo(), nullptr);
-    EXPECT_EQ(guard->soldierState, SoldierState::Unlock);
+    EXPECT_EQ(other->soldierState, SoldierState::Unlock);
 
     guard->SetSoldierExp(guard->upgradeExp);
     const int guardLevel = guard->SoldierLevel();
