@@ -26,10 +26,12 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc", ".def")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 
 # Game folders that wire up, show or drive the game; the framework below them and the
-# models (economy, guards, uprising) must not reach up into them.
-GAME_FOLDERS = ("economy", "guards", "uprising", "scene", "screens", "fight", "prison", "staff", "sim",
+# models (economy, guards, uprising) must not reach up into them. The player's commands
+# (actions) sit on the models, below every view, and the models never reach up to them.
+GAME_FOLDERS = ("economy", "guards", "uprising", "actions", "scene", "screens", "fight", "prison", "staff", "sim",
                 "services", "boot")
 MODEL_FOLDERS = ("economy", "guards", "uprising")
+ACTION_FOLDERS = ("actions",)
 VIEW_FOLDERS = ("scene", "screens", "fight", "prison", "staff", "sim", "boot")
 
 
@@ -148,6 +150,10 @@ RULES = (
          forbidden("src", ("framework",), "src", GAME_FOLDERS)),
     Rule("models-below-views", True, "economy/guards/uprising include no view or wiring folder",
          forbidden("src", MODEL_FOLDERS, "src", VIEW_FOLDERS)),
+    Rule("models-below-actions", True, "economy/guards/uprising include no action",
+         forbidden("src", MODEL_FOLDERS, "src", ACTION_FOLDERS)),
+    Rule("actions-below-views", True, "actions/ includes no view or wiring folder",
+         forbidden("src", ACTION_FOLDERS, "src", VIEW_FOLDERS)),
 )
 
 
@@ -185,7 +191,8 @@ def self_test():
         "engine/render/sdl/c.cpp": '#include "engine/ui/b.h"\n#include "lru.h"\n',
         "src/framework/f.h": '#include "engine/ui/b.h"\n',
         "src/economy/m.h": '#include "framework/f.h"\n',
-        "src/screens/v.h": '#include "economy/m.h"\n',
+        "src/actions/a.h": '#include "economy/m.h"\n',
+        "src/screens/v.h": '#include "economy/m.h"\n#include "actions/a.h"\n',
     }
     cases = [
         # (what is added, rule expected to break)
@@ -194,6 +201,9 @@ def self_test():
         ({"engine/ui/x.cpp": '#include "framework/f.h"\n'}, "engine-not-src"),
         ({"src/framework/x.cpp": '#include "screens/v.h"\n'}, "framework-below-game"),
         ({"src/uprising/x.cpp": '#include "scene/s.h"\n'}, "models-below-views"),
+        ({"src/guards/x.cpp": '#include "actions/a.h"\n'}, "models-below-actions"),
+        ({"src/actions/x.cpp": '#include "screens/v.h"\n'}, "actions-below-views"),
+        ({"src/actions/x.cpp": '#include "sim/greedy.h"\n'}, "actions-below-views"),
     ]
     problems = []
 

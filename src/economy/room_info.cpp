@@ -23,7 +23,6 @@ namespace {
 
 constexpr engine::UtcMicros kMicrosPerSecond = 1'000'000;
 constexpr int kSkipSeconds = 30 * 60;
-constexpr const char* kNotEnoughCash = "Not enough cash";
 
 engine::UtcMicros Now() { return engine::Clock::NowUtc(); }
 double SecondsBetween(engine::UtcMicros from, engine::UtcMicros to) {
@@ -166,10 +165,13 @@ void RoomInfo::StoreAdsTime() {
     if (m_adsTime) LocalSave::SetString(GetSaveKey(ADS_TIME), *m_adsTime);
 }
 
+bool RoomInfo::IsCanUnlockBarrier() const {
+    return m_barrierState == BARRIER_STATE::LOCK && IsAffordable(roomData->UnlockBarrierCost(), CurrencyMgr::Instance().Gold());
+}
+
 void RoomInfo::TryUnlockBarrier() {
-    if (m_barrierState != BARRIER_STATE::LOCK) return;
+    if (!IsCanUnlockBarrier()) return;
     const double cost = roomData->UnlockBarrierCost();
-    if (!IsAffordable(cost, CurrencyMgr::Instance().Gold())) return;
     CurrencyMgr::Instance().MinusCoin(cost);
     const engine::UtcMicros now = Now();
     timeStart = now + Seconds(timeUnlock);
@@ -211,7 +213,7 @@ void RoomInfo::TryUnlockRoom() {
     }
     const double cost = roomData->UnlockRoomCost();
     if (!IsAffordable(cost, CurrencyMgr::Instance().Gold())) {
-        PlayerNotices::ShowTip(kNotEnoughCash);
+        PlayerNotices::ShowTip(NOT_ENOUGH_CASH);
         return;
     }
     CurrencyMgr::Instance().MinusCoin(cost);
@@ -258,17 +260,15 @@ bool RoomInfo::UpgradeRoom() {
         if (!std::isfinite(upgradePrice) || upgradePrice < 0.0)
             engine::Log::Warning("Room " + std::to_string(roomData->roomIndex) +
                                  " has no payable upgrade price: " + engine::FormatDefault(upgradePrice));
-        PlayerNotices::ShowTip(kNotEnoughCash);
+        PlayerNotices::ShowTip(NOT_ENOUGH_CASH);
         return false;
     }
     CurrencyMgr::Instance().MinusCoin(upgradePrice);
     roomData->Upgrade(levels);
 
-    const TeachType teach = TeachMgr::Instance().CurTeachType();
+    const int goal = TeachMgr::UpgradeGoal(TeachMgr::Instance().CurTeachType());
     const bool firstRoom = roomData->refGenerator->GeneratorID == kFirstTeachRoom;
-    const int n = roomData->GetUpgradeTime();
-    if (firstRoom && ((teach == TeachType::UpgradeX10 && n > 9) || (teach == TeachType::UpgradeX100 && n >= 100)))
-        Send::SendMsg(SendType::NextTeach);
+    if (firstRoom && goal > 0 && roomData->GetUpgradeTime() >= goal) Send::SendMsg(SendType::NextTeach);
 
     // Re-priced at the new level whatever the step: the balance change of the payment came
     // before the levels were added, so a MAX price taken then would still be the old one.

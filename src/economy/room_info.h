@@ -25,6 +25,8 @@ public:
     static constexpr int kFirstTeachRoom = 1001;
     static constexpr int kSecondTeachRoom = 1002;
     static bool IsTeachRoom(int generatorID) { return generatorID == kFirstTeachRoom || generatorID == kSecondTeachRoom; }
+    // The tip of an unlock or upgrade the gold cannot pay.
+    static constexpr const char* NOT_ENOUGH_CASH = "Not enough cash";
 
     explicit RoomInfo(RoomData* data);  // takes ownership of nothing; RoomMgr owns both
     RoomInfo(const RoomInfo&) = delete;
@@ -56,6 +58,8 @@ public:
     void TryUnlockRoom();
     bool IsCanUpgradeRoom() const;
     bool UpgradeRoom();
+    // The barrier is still to be bought and its price is payable.
+    bool IsCanUnlockBarrier() const;
     void TryUnlockBarrier();
     void TrySkipBarrier(bool isAds);
     void TryOpenBarrier();

@@ -33,6 +33,14 @@ void TeachMgr::SetCurTeachType(TeachType type) {
     Send::SendMsg(SendType::TeachTypeChange, type);
 }
 
+int TeachMgr::UpgradeGoal(TeachType step) {
+    switch (step) {
+        case TeachType::UpgradeX10: return 10;
+        case TeachType::UpgradeX100: return 100;
+        default: return 0;
+    }
+}
+
 std::string_view TeachMgr::HintText(TeachType step) {
     switch (step) {
         case TeachType::Unlock1: return "Tap to open your first room";

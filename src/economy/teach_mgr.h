@@ -35,6 +35,9 @@ public:
 
     // What the hand beside the control says during `step` (empty for None).
     static std::string_view HintText(TeachType step);
+    // The level the first room is taken to during an upgrade step (10, then 100): the step
+    // ends when it is reached, and its hint shows until then. 0 for the other steps.
+    static int UpgradeGoal(TeachType step);
 
     TeachType CurTeachType() const { return m_teachType; }
     void SetCurTeachType(TeachType type);  // stores and posts TeachTypeChange

@@ -1,5 +1,6 @@
 #include "fight/soldier_view.h"
 
+#include "actions/guard_actions.h"
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -261,7 +262,7 @@ void SoldierView::RefreshRelive() {
 
 void SoldierView::RefreshLevelTip() {
     if (!CurSoldierInfo) return;
-    Util::SetExpandActive(levelUpGO, CurSoldierInfo->SoldierExp() >= CurSoldierInfo->upgradeExp);
+    Util::SetExpandActive(levelUpGO, PromoteGuardAction(CurSoldierInfo).Query().ok());
 }
 
 void SoldierView::ClearSoldierState() {

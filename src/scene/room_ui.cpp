@@ -1,5 +1,7 @@
 #include "scene/room_ui.h"
 
+#include "actions/barrier_actions.h"
+#include "actions/room_actions.h"
 #include "economy/room_info.h"
 #include "economy/room_mgr.h"
 #include "economy/teach_mgr.h"
@@ -254,7 +256,7 @@ void RoomUI::RefreshBarrierUnlocking() {
         shown_.adDes = des;
         txtBarrierProgressAD->setText(des ? "-30m" : "Finish");
     }
-    const bool adsLeft = roomInfo->AdsCount() < RoomData::GetLimitedAdsUse();
+    const bool adsLeft = SkipBarrierAction(*roomInfo).Query().ok();
     const std::int64_t wait = adsLeft ? -1 : WholeSeconds(roomInfo->TsAD());
     if (txtBarrierAD && wait != shown_.adWait) {
         shown_.adWait = wait;
@@ -272,14 +274,14 @@ void RoomUI::SetCostLook(engine::Image* image, bool affordable, int& shown) {
 
 void RoomUI::RefreshUpgradeButton() {
     if (!roomInfo) return;
-    const bool can = roomInfo->IsCanUpgradeRoom();
+    const bool can = UpgradeRoomAction(*roomInfo).Query().ok();
     if (btnUpgrade) btnUpgrade->interactable = can;
     SetCostLook(imgUpgrade, can, shown_.upgradeLook);
 }
 
 void RoomUI::RefreshLockView() {
     if (!roomInfo) return;
-    SetCostLook(imgLock, roomInfo->IsCanUnlock(), shown_.lockLook);
+    SetCostLook(imgLock, UnlockRoomAction(*roomInfo).Query().ok(), shown_.lockLook);
     RefreshTeach();
 }
 
@@ -289,14 +291,14 @@ void RoomUI::RefreshTeach() {
     const int id = roomInfo->roomData->refGenerator->GeneratorID;
     const int level = roomInfo->roomData->GetUpgradeTime();
     bool upgradeHint = false;
-    if (id == RoomInfo::kFirstTeachRoom && roomInfo->IsCanUpgradeRoom()) {
-        if (teach == TeachType::UpgradeX10) upgradeHint = level < 10;
-        if (teach == TeachType::UpgradeX100) upgradeHint = level < 100;
+    if (id == RoomInfo::kFirstTeachRoom && UpgradeRoomAction(*roomInfo).Query()) {
+        const int goal = TeachMgr::UpgradeGoal(teach);
+        upgradeHint = goal > 0 && level < goal;
     }
     if (upgradeHint) SetTextIfChanged(txtTeachUpgrade, TeachMgr::HintText(teach));
     Util::SetExpandActive(teachUpgradeGO, upgradeHint);
     const bool unlockHint = (teach == TeachType::Unlock1 || teach == TeachType::Unlock2) && RoomInfo::IsTeachRoom(id) &&
-                            roomInfo->State() == ROOM_STATE::LOCK && roomInfo->IsCanUnlock();
+                            roomInfo->State() == ROOM_STATE::LOCK && UnlockRoomAction(*roomInfo).Query().ok();
     if (unlockHint) SetTextIfChanged(txtTeachUnlock, TeachMgr::HintText(teach));
     Util::SetExpandActive(teachUnlockGO, unlockHint);
 }
@@ -389,7 +391,7 @@ void RoomUI::ShowUpgradeTip(int addLevel, float boostMul) {
 void RoomUI::OnBtnUpgradeClick() {
     if (!roomInfo) return;
     holdPurchase_ = btnUpgrade && btnUpgrade->repeats() > 0;
-    const bool bought = roomInfo->UpgradeRoom();
+    const bool bought = UpgradeRoomAction(*roomInfo).Execute();
     holdPurchase_ = false;
     if (!bought || !effectTR) return;
     // The click burst plays in the scene at the button's effect anchor.
@@ -402,21 +404,21 @@ void RoomUI::OnBtnUpgradeClick() {
 }
 
 void RoomUI::OnBtnUnlockClick() {
-    if (roomInfo) roomInfo->TryUnlockRoom();
+    if (roomInfo) UnlockRoomAction(*roomInfo).Execute();
 }
 
 void RoomUI::OnBtnBarrierUnlockClick() {
-    if (roomInfo) roomInfo->TryUnlockBarrier();
+    if (roomInfo) BuyBarrierAction(*roomInfo).Execute();
 }
 
 void RoomUI::OnBtnBarrierADClick() {
     if (!roomInfo) return;
     RoomInfo* room = roomInfo;
-    AdManager::Instance().ShowRewardAD("remove_barrier", [room] { room->TrySkipBarrier(false); });
+    AdManager::Instance().ShowRewardAD(SkipBarrierAction::kPlacement, [room] { SkipBarrierAction(*room).Execute(); });
 }
 
 void RoomUI::OnBtnBarrierOpenClick() {
-    if (roomInfo) roomInfo->TryOpenBarrier();
+    if (roomInfo) OpenBarrierAction(*roomInfo).Execute();
 }
 
 }  // namespace warden

@@ -3,8 +3,9 @@
 // state: the room face (name, production bar, income, upgrade button with price and step,
 // level and stars, guard button, boost label, fight mark), the lock face (buying the room)
 // and the barrier face (the timed barrier before the room). The panel only displays: every
-// button calls the room model or the advertising facade, and the model's messages come back
-// through the room view manager. Texts are rewritten only when their values change.
+// button runs the room's action (the barrier skip after the advertisement), the buttons' look
+// follows the actions' queries, and the model's messages come back through the room view
+// manager. Texts are rewritten only when their values change.
 #include "engine/core/math.h"
 #include "framework/view_bindings.h"
 

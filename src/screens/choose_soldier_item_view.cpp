@@ -1,5 +1,6 @@
 #include "screens/choose_soldier_item_view.h"
 
+#include "actions/guard_actions.h"
 #include "engine/core/dotnet_format.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -48,7 +49,7 @@ void ChooseSoldierItemView::SetData(SoldierInfo* _soldierInfo, RoomInfo* _enterF
 void ChooseSoldierItemView::Refresh() {
     if (!CurSoldierInfo) return;
     const SoldierInfo& s = *CurSoldierInfo;
-    Util::SetExpandActive(upgradeTipGO, s.IsCanUpgrade());
+    Util::SetExpandActive(upgradeTipGO, PromoteGuardAction(CurSoldierInfo).Query().ok());
     if (txtLevel) txtLevel->setText("Lv." + std::to_string(s.SoldierLevel()));
     if (imgFill) imgFill->fillAmount = s.GetExpFill();
     const bool working = !isCard && s.soldierState == SoldierState::Use;

@@ -1,5 +1,6 @@
 #include "screens/choose_soldiers_window.h"
 
+#include "actions/guard_actions.h"
 #include "economy/room_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -101,7 +102,7 @@ void ChooseSoldiersWindow::RefreshList() {
 void ChooseSoldiersWindow::OnBtnADClick() { GuardChestOffer::Show<ChooseSoldiersWindow>(); }
 
 void ChooseSoldiersWindow::OnBtnRemoveClick() {
-    if (roomInfo) roomInfo->RemoveSoldier();
+    if (roomInfo) RemoveGuardAction(*roomInfo).Execute();
 }
 
 void ChooseSoldiersWindow::OnFloorInfoSoldierChange(MsgArgs) {

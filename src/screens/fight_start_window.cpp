@@ -1,5 +1,6 @@
 #include "screens/uprising_windows.h"
 
+#include "actions/uprising_actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "framework/send.h"
@@ -73,8 +74,7 @@ void FightStartWindow::RefreshTime() {
 }
 
 void FightStartWindow::OnBtnFightClick() {
-    Send::SendMsg(SendType::HideFlyReward);
-    Send::SendMsg(SendType::TryStartFight, rewardProxy->rewardGold, rewardProxy->rewardExp, rewardProxy->isRewardCard);
+    StartUprisingAction(rewardProxy->rewardGold, rewardProxy->rewardExp, rewardProxy->isRewardCard).Execute();
     CloseWindow();
 }
 

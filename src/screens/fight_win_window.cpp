@@ -1,7 +1,7 @@
 #include "screens/uprising_windows.h"
 
+#include "actions/uprising_actions.h"
 #include "engine/ui/button.h"
-#include "framework/send.h"
 #include "framework/util.h"
 #include "framework/view_bindings.h"
 #include "framework/window_mgr.h"
@@ -53,7 +53,7 @@ void FightWinWindow::Collect(int multiplier) {
     collected_ = true;
     if (CoinFlightView* coins = CoinFlightView::Instance(); coins && rewardProxy->rewardGold > 0.0)
         if (const engine::Image* icon = rewardProxy->GoldIcon()) coins->LaunchFrom(&icon->gameObject());
-    Send::SendMsg(SendType::AddFightReward, multiplier);
+    CollectFightRewardAction(multiplier).Execute();
     WindowMgr::Instance().OpenWindow<FightRewardWindow>();
     CloseWindow();
 }

@@ -1,11 +1,10 @@
 #include "screens/fly_reward_window.h"
 
-#include "economy/currency_mgr.h"
+#include "actions/bonus_actions.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "framework/send.h"
 #include "framework/tool_mgr.h"
 #include "framework/util.h"
 #include "framework/view_bindings.h"
@@ -95,9 +94,9 @@ void FlyRewardWindow::OnRewardSuccess() {
     if (curRewardType == FlyRewardType::Coin) {
         // The coins leave the window's coin for the counter as the gold lands.
         if (CoinFlightView* coins = CoinFlightView::Instance(); coins && imgIcon) coins->LaunchFrom(&imgIcon->gameObject());
-        CurrencyMgr::Instance().AddCoin(reward);
+        CollectFlyingBonusAction::Coins(reward).Execute();
     } else
-        Send::SendMsg(SendType::OpenBoost);
+        CollectFlyingBonusAction::Boost().Execute();
     CloseWindow();
 }
 

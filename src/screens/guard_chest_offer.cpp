@@ -1,6 +1,6 @@
 #include "screens/guard_chest_offer.h"
 
-#include "framework/send.h"
+#include "actions/chest_actions.h"
 #include "framework/window_mgr.h"
 #include "screens/reward_soldier_window.h"
 #include "services/ad_manager.h"
@@ -14,7 +14,7 @@ void GuardChestOffer::Show(std::string listWindow) {
 }
 
 void GuardChestOffer::Grant(const std::string& listWindow) {
-    Send::SendMsg(SendType::SetChestData);
+    NewChestSetAction().Execute();
     WindowMgr::Instance().CloseWindow(listWindow);
     WindowMgr::Instance().OpenWindow<RewardSoldierWindow>();
 }

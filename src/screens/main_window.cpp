@@ -1,5 +1,6 @@
 #include "screens/main_window.h"
 
+#include "actions/room_actions.h"
 #include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
@@ -192,10 +193,7 @@ void MainWindow::OnBtnSoldierClick() { WindowMgr::Instance().OpenWindow("Soldier
 
 void MainWindow::OnBtnSettingClick() { WindowMgr::Instance().OpenWindow("SettingWindow"); }
 
-void MainWindow::OnBtnUpgradeTypeClick() {
-    Send::SendMsg(SendType::TryChangeUpgradeType);
-    if (TeachMgr::Instance().CurTeachType() == TeachType::Mul) Send::SendMsg(SendType::NextTeach);
-}
+void MainWindow::OnBtnUpgradeTypeClick() { ChangeUpgradeStepAction().Execute(); }
 
 // ---- messages ------------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "screens/offline_window.h"
 
-#include "economy/currency_mgr.h"
+#include "actions/bonus_actions.h"
 #include "engine/core/dotnet_format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -43,10 +43,11 @@ void OfflineWindow::OnPreClose() { offlineGold = 0.0; }
 
 void OfflineWindow::Pay(double gold) {
     // A second tap during the close, or an advertisement finishing after it, pays nothing.
-    if (!hasOpen) return;
+    const CollectOfflineEarningsAction collect(gold, hasOpen);
+    if (!collect.Query()) return;
     if (CoinFlightView* coins = CoinFlightView::Instance(); coins && gold > 0.0)
         coins->LaunchFrom(imgCoinGO_);
-    CurrencyMgr::Instance().AddCoin(gold);
+    collect.Execute();
     CloseWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/reward_soldier_window.h"
 
+#include "actions/chest_actions.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -70,15 +71,15 @@ void RewardSoldierWindow::RefreshChests() {
 void RewardSoldierWindow::RefreshKeys() {
     const SoldierMgr& roster = SoldierMgr::Instance();
     const int k = roster.KeyCount;
-    const int n = roster.OpenCount;
     Util::SetExpandActive(keyTR ? &keyTR->gameObject() : nullptr, k > 0);
     for (size_t i = 0; i < keyList.size(); ++i) Util::SetExpandActive(keyList[i], static_cast<int>(i) < k);
-    Util::SetExpandActive(btnCollect ? &btnCollect->gameObject() : nullptr, n >= SoldierMgr::CHEST_COUNT || k <= 0);
-    Util::SetExpandActive(btnAdKey ? &btnAdKey->gameObject() : nullptr, k <= 0 && n < SoldierMgr::CHEST_COUNT);
+    // Collect once no chest can be opened; the keys' advertisement while keys are what is missing.
+    Util::SetExpandActive(btnCollect ? &btnCollect->gameObject() : nullptr, !OpenChestAction(0).Query().ok());
+    Util::SetExpandActive(btnAdKey ? &btnAdKey->gameObject() : nullptr, RefillKeysAction().Query().ok());
 }
 
 void RewardSoldierWindow::OnBtnAdKeyClick() {
-    AdManager::Instance().ShowRewardAD(kKeyPlacement, [] { Send::SendMsg(SendType::TryRewardKey); });
+    AdManager::Instance().ShowRewardAD(kKeyPlacement, [] { RefillKeysAction().Execute(); });
 }
 
 void RewardSoldierWindow::OnOpenChest(MsgArgs args) {

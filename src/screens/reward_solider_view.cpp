@@ -1,5 +1,6 @@
 #include "screens/reward_solider_view.h"
 
+#include "actions/chest_actions.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/game_object.h"
 #include "framework/co_delegator.h"
 #include "framework/particle_mgr.h"
-#include "framework/send.h"
 #include "framework/util.h"
 #include "framework/view_bindings.h"
 #include "guards/soldier_mgr.h"
@@ -62,9 +62,10 @@ void RewardSoliderView::ClearData() {
 }
 
 void RewardSoliderView::OnBtnChestClick() {
-    if (SoldierMgr::Instance().KeyCount <= 0) return;
+    const OpenChestAction open(Index, btnChest);
+    if (!open.Query()) return;
     if (btnChest) btnChest->interactable = false;
-    Send::SendMsg(SendType::TryOpenChest, Index, static_cast<engine::Component*>(btnChest));
+    open.Execute();
 }
 
 void RewardSoliderView::OpenChest(std::string_view iconName, std::string_view count) {

@@ -1,5 +1,6 @@
 #include "screens/soldier_data_window.h"
 
+#include "actions/guard_actions.h"
 #include "economy/room_info.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -104,22 +105,20 @@ void SoldierDataWindow::RefreshLevel() {
     if (txtControl) txtControl->setText(std::to_string(s.Control));
     if (imgFill) imgFill->fillAmount = s.GetExpFill();
     if (txtLevel) txtLevel->setText("Lv." + std::to_string(s.SoldierLevel()));
-    Util::SetExpandActive(btnUpgrade ? &btnUpgrade->gameObject() : nullptr, s.SoldierExp() >= s.upgradeExp);
+    Util::SetExpandActive(btnUpgrade ? &btnUpgrade->gameObject() : nullptr, PromoteGuardAction(soldierInfo).Query().ok());
 }
 
 void SoldierDataWindow::OnBtnUpgradeClick() {
-    if (soldierInfo) soldierInfo->TryUpgrade();
+    if (soldierInfo) PromoteGuardAction(soldierInfo).Execute();
 }
 
 void SoldierDataWindow::OnBtnSureClick() {
     if (!soldierInfo || !enterRoomInfo) return;
-    if (soldierInfo->soldierState == SoldierState::Use) {
-        RoomInfo* current = soldierInfo->CurRoomInfo;
-        if (current) current->RemoveSoldier();
-        if (current != enterRoomInfo) enterRoomInfo->AddSoldier(soldierInfo);
-    } else {
-        enterRoomInfo->AddSoldier(soldierInfo);
-    }
+    // The button takes the guard off the room it already holds, and posts it otherwise.
+    if (soldierInfo->soldierState == SoldierState::Use && soldierInfo->CurRoomInfo == enterRoomInfo)
+        RemoveGuardAction(*enterRoomInfo).Execute();
+    else
+        PostGuardAction(soldierInfo, *enterRoomInfo).Execute();
     RefreshState();
     CloseWindow();
 }

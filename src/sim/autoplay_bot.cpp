@@ -1,5 +1,9 @@
 #include "sim/autoplay_bot.h"
 
+#include "actions/barrier_actions.h"
+#include "actions/guard_actions.h"
+#include "actions/room_actions.h"
+#include "actions/uprising_actions.h"
 #include "boot/game_state_mgr.h"
 #include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
@@ -171,8 +175,7 @@ bool AutoplayBot::TakeFlyingBonus(engine::GameObject* main) {
 }
 
 bool AutoplayBot::HandleUprising(engine::GameObject* main) {
-    EnemyMgr& em = EnemyMgr::Instance();
-    if (em.FightState() != EnemyFightState::WaitAttack || !Shown(main, "Root/btnFight")) return false;
+    if (!StartUprisingAction::Query() || !Shown(main, "Root/btnFight")) return false;
     // The attackers strike the top room first: its guard must be alive and up to the offered
     // level, or make way for the guard that holds the room best.
     RoomInfo* top = RoomMgr::Instance().GetCanFightFloor(nullptr);
@@ -227,7 +230,7 @@ bool AutoplayBot::VisitGuardRoster(engine::GameObject* main) {
     if (!RoomMgr::Instance().IsUnlcokSolider() || EnemyMgr::Instance().FightState() == EnemyFightState::Attack)
         return false;
     bool levelUp = false;
-    for (const SoldierInfo* g : SoldierMgr::Instance().SoldierUseInfoList()) levelUp = levelUp || g->IsCanUpgrade();
+    for (SoldierInfo* g : SoldierMgr::Instance().SoldierUseInfoList()) levelUp = levelUp || PromoteGuardAction(g).Query();
     const bool levelVisit = levelUp && now - lastRosterVisit_ >= kRosterEverySeconds;
     const bool chestVisit = options_.watchAds && now - lastChestSet_ >= options_.chestEverySeconds;
     if (!levelVisit && !chestVisit) return false;
@@ -240,21 +243,15 @@ bool AutoplayBot::VisitGuardRoster(engine::GameObject* main) {
 }
 
 bool AutoplayBot::HandleBarriers() {
-    const double gold = CurrencyMgr::Instance().Gold();
     for (RoomInfo* r : RoomMgr::Instance().CurrentRoomInfoList()) {
         if (r->State() != ROOM_STATE::UNLOCKING || unreachableUntil_[r] > engine::Time::time()) continue;
         const char* path = nullptr;
-        switch (r->BarrierState()) {
-            case BARRIER_STATE::LOCK:
-                if (gold >= r->roomData->UnlockBarrierCost()) path = "BarrierView/btnUnlock";
-                break;
-            case BARRIER_STATE::UNLOCKING:
-                if (options_.watchAds && r->AdsCount() < RoomData::GetLimitedAdsUse() && r->TsStart() > 60.0)
-                    path = "BarrierView/Progress/btnAD";
-                break;
-            case BARRIER_STATE::WAIT_OPEN: path = "BarrierView/Open/button"; break;
-            default: break;
-        }
+        if (BuyBarrierAction(*r).Query())
+            path = "BarrierView/btnUnlock";
+        else if (options_.watchAds && SkipBarrierAction(*r).Query() && r->TsStart() > 60.0)
+            path = "BarrierView/Progress/btnAD";
+        else if (OpenBarrierAction(*r).Query())
+            path = "BarrierView/Open/button";
         engine::GameObject* panel = RoomPanel(*r);
         if (!path || !panel) continue;
         const Reach reach = TapInScene(ShownButton(panel, path));
@@ -271,16 +268,15 @@ bool AutoplayBot::FollowTutorialHint() {
     const TeachType step = TeachMgr::Instance().CurTeachType();
     RoomInfo* first = RoomMgr::Instance().GetRoomInfoFormID(1, 1);
     if (!first) return false;
-    if (step == TeachType::UpgradeX10 || step == TeachType::UpgradeX100) {
-        const int goal = step == TeachType::UpgradeX10 ? 10 : 100;
+    if (const int goal = TeachMgr::UpgradeGoal(step); goal > 0) {
         const int levels = goal - first->roomData->GetUpgradeTime();
-        if (levels <= 0 || !first->IsCanUpgradeRoom()) return false;
+        if (levels <= 0 || !UpgradeRoomAction(*first).Query()) return false;
         return BuyOnPanel(first, false, levels);
     }
     if (step == TeachType::Unlock1 || step == TeachType::Unlock2) {
         for (int position : {1, 2}) {
             RoomInfo* r = RoomMgr::Instance().GetRoomInfoFormID(1, position);
-            if (r && r->State() == ROOM_STATE::LOCK && r->IsCanUnlock()) return BuyOnPanel(r, true, 0);
+            if (r && r->State() == ROOM_STATE::LOCK && UnlockRoomAction(*r).Query()) return BuyOnPanel(r, true, 0);
         }
     }
     return false;
@@ -289,7 +285,7 @@ bool AutoplayBot::FollowTutorialHint() {
 bool AutoplayBot::BuyBest(engine::GameObject* main) {
     const double now = engine::Time::time();
     if (RoomInfo* room = goal_.room) {
-        const bool valid = goal_.unlock ? room->IsCanUnlock() : room->IsCanUpgradeRoom();
+        const bool valid = goal_.unlock ? UnlockRoomAction(*room).Query().ok() : UpgradeRoomAction(*room).Query().ok();
         if (valid && scrollTarget_) return BuyOnPanel(room, goal_.unlock, goal_.levels);
         goal_ = {};
     }

@@ -1,6 +1,8 @@
 // The bot in front of a window: which of its buttons a sensible player taps.
 #include "sim/autoplay_bot.h"
 
+#include "actions/chest_actions.h"
+#include "actions/uprising_actions.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -10,7 +12,6 @@
 #include "guards/soldier_info.h"
 #include "guards/soldier_mgr.h"
 #include "sim/widget_taps.h"
-#include "uprising/enemy_mgr.h"
 
 #include <array>
 
@@ -41,7 +42,7 @@ bool AutoplayBot::HandleWindow(const std::string& name, engine::GameObject* win)
     if (name == "FightWinWindow") return HandleFightPrize(win);
     if (name == "FlyRewardWindow") return HandleFlyReward(win);
     if (name == "FightStartWindow") {
-        const bool fight = wantFight_ && EnemyMgr::Instance().FightState() == EnemyFightState::WaitAttack;
+        const bool fight = wantFight_ && StartUprisingAction::Query();
         wantFight_ = false;
         return (fight && tap("Root/BG/btnRoot/btnFight")) || tap("Root/BG/btnRoot/btnClose");
     }
@@ -131,7 +132,8 @@ bool AutoplayBot::HandleGuardRoster(engine::GameObject* win) {
 
 bool AutoplayBot::HandleChests(engine::GameObject* win) {
     constexpr std::string_view kWin = "RewardSoldierWindow";
-    if (SoldierMgr::Instance().KeyCount > 0) {
+    // Which chest makes no difference to whether one may be opened.
+    if (OpenChestAction(0).Query()) {
         engine::GameObject* chests = Util::GetChildControl(win, "BG/Reward");
         for (int i = 0; chests && i < chests->childCount(); ++i) {
             engine::GameObject* chest = chests->child(i);

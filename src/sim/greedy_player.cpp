@@ -1,5 +1,10 @@
 #include "sim/greedy_player.h"
 
+#include "actions/barrier_actions.h"
+#include "actions/chest_actions.h"
+#include "actions/guard_actions.h"
+#include "actions/room_actions.h"
+#include "actions/uprising_actions.h"
 #include "economy/battle_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/room_mgr.h"
@@ -46,22 +51,19 @@ void GreedyPlayer::Act(float dt) {
 
 void GreedyPlayer::FollowStepButton() {
     // The tutorial asks for one press of the step button; the player then returns to x1.
-    if (TeachMgr::Instance().CurTeachType() == TeachType::Mul) {
-        Send::SendMsg(SendType::TryChangeUpgradeType);
-        Send::SendMsg(SendType::NextTeach);
-    }
-    while (BattleMgr::Instance().UpgradeType() != UPGRADE_TYPE::X1) Send::SendMsg(SendType::TryChangeUpgradeType);
+    const ChangeUpgradeStepAction step;
+    if (TeachMgr::Instance().CurTeachType() == TeachType::Mul) step.Execute();
+    while (BattleMgr::Instance().UpgradeType() != UPGRADE_TYPE::X1) step.Execute();
 }
 
 void GreedyPlayer::HandleBarriers() {
     for (const auto& [world, rooms] : RoomMgr::Instance().RoomInfoDic()) {
         for (RoomInfo* r : rooms) {
             if (r->State() != ROOM_STATE::UNLOCKING) continue;
-            if (r->BarrierState() == BARRIER_STATE::LOCK) r->TryUnlockBarrier();
-            if (options_.watchAds && r->BarrierState() == BARRIER_STATE::UNLOCKING && r->AdsCount() < 4 &&
-                r->TsStart() > 60.0)
-                r->TrySkipBarrier(true);
-            if (r->BarrierState() == BARRIER_STATE::WAIT_OPEN) r->TryOpenBarrier();
+            if (const BuyBarrierAction buy(*r); buy.Query()) buy.Execute();
+            // The advertisement skips half an hour; the last minute is left to run.
+            if (const SkipBarrierAction skip(*r); options_.watchAds && skip.Query() && r->TsStart() > 60.0) skip.Execute();
+            if (const OpenBarrierAction open(*r); open.Query()) open.Execute();
         }
     }
 }
@@ -69,14 +71,14 @@ void GreedyPlayer::HandleBarriers() {
 void GreedyPlayer::HandleGuards() {
     if (WindowMgr::Instance().IsOpen("SoldierDataWindow")) WindowMgr::Instance().CloseWindow("SoldierDataWindow");
     for (SoldierInfo* g : SoldierMgr::Instance().SoldierUseInfoList())
-        while (g->IsCanUpgrade() && g->TryUpgrade()) {
+        while (PromoteGuardAction(g).Execute()) {
         }
     // Unassigned guards go to the highest unguarded unlocked room of the shown world, where
     // uprisings strike first.
     if (EnemyMgr::Instance().FightState() == EnemyFightState::Attack) return;
     for (SoldierInfo* g : SoldierMgr::Instance().SoldierUseInfoList()) {
         if (g->soldierState != SoldierState::Unlock) continue;
-        if (RoomInfo* post = play_rules::GuardPost()) post->AddSoldier(g);
+        if (RoomInfo* post = play_rules::GuardPost()) PostGuardAction(g, *post).Execute();
     }
 }
 
@@ -86,19 +88,14 @@ void GreedyPlayer::HandleUprising(float dt) {
     if (wm.IsOpen("FightWinWindow")) {
         // Collecting also hands out the card of a boss uprising; the doubled prize costs an
         // advertisement.
-        Send::SendMsg(SendType::AddFightReward, options_.watchAds ? 2 : 1);
+        CollectFightRewardAction(options_.watchAds ? 2 : 1).Execute();
         wm.CloseWindow("FightWinWindow");
     }
     if (wm.IsOpen("FightFailedWindow")) wm.CloseWindow("FightFailedWindow");
     if (em.FightState() == EnemyFightState::WaitAttack) {
         tapDebt_ = 0.f;
-        if (RoomInfo* top = RoomMgr::Instance().GetCanFightFloor(nullptr); top && DefendTopRoom(*top)) {
-            const double gold = em.GetRewardGold();
-            const int exp = em.DayEventBonusExpValue();
-            const bool card = em.GetRewardCard();
-            Send::SendMsg(SendType::HideFlyReward);
-            Send::SendMsg(SendType::TryStartFight, gold, exp, card);
-        }
+        if (RoomInfo* top = RoomMgr::Instance().GetCanFightFloor(nullptr); top && DefendTopRoom(*top))
+            StartUprisingAction::Offered().Execute();
         return;
     }
     if (em.FightState() != EnemyFightState::Attack) return;
@@ -119,7 +116,7 @@ bool GreedyPlayer::DefendTopRoom(RoomInfo& top) {
     if (guard && play_rules::ExpectUprisingWin(top, guard, taps)) return true;
     SoldierInfo* best = play_rules::BestDefender(top, taps);
     if (best && best != guard) {
-        top.AddSoldier(best);
+        PostGuardAction(best, top).Execute();
         guard = best;
     }
     return play_rules::ExpectUprisingWin(top, guard, taps);
@@ -133,11 +130,10 @@ void GreedyPlayer::OpenChests() {
     const double now = engine::Time::time();
     if (now - lastChestSet_ < options_.chestEverySeconds) return;
     lastChestSet_ = now;
-    SoldierMgr& roster = SoldierMgr::Instance();
-    Send::SendMsg(SendType::SetChestData);
+    NewChestSetAction().Execute();
     for (int chest = 0; chest < SoldierMgr::CHEST_COUNT; ++chest) {
-        if (roster.KeyCount <= 0) Send::SendMsg(SendType::TryRewardKey);
-        Send::SendMsg(SendType::TryOpenChest, chest, static_cast<engine::Component*>(nullptr));
+        if (OpenChestAction(chest).Query().refusal == Refusal::NoKeys) RefillKeysAction().Execute();
+        OpenChestAction(chest).Execute();
     }
 }
 
@@ -157,12 +153,12 @@ void GreedyPlayer::EnsureShownWorld(int worldID) {
 bool GreedyPlayer::Execute(const play_rules::Purchase& c) {
     EnsureShownWorld(c.room->roomData->refGenerator->WorldID);
     if (c.unlock) {
-        if (!c.room->IsCanUnlock()) return false;
-        c.room->TryUnlockRoom();
-        return c.room->IsUnlocked();
+        const UnlockRoomAction unlock(*c.room);
+        return unlock.Query() && unlock.Execute();
     }
+    const UpgradeRoomAction upgrade(*c.room);
     for (int i = 0; i < c.levels; ++i) {
-        if (!c.room->IsCanUpgradeRoom() || !c.room->UpgradeRoom()) return i > 0;
+        if (!upgrade.Query() || !upgrade.Execute()) return i > 0;
     }
     return true;
 }

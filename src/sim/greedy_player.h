@@ -1,5 +1,6 @@
 #pragma once
-// A greedy player that plays the economy through the models, the way a careful player would:
+// A greedy player that plays the economy through the player's actions (the ones the widgets
+// run), reading the models to decide, the way a careful player would:
 // it follows the tutorial, buys whatever pays back soonest (counting the wait for the gold),
 // buys and opens barriers, posts and promotes guards, puts the guard that holds it best in
 // the room an uprising strikes, accepts the uprisings it expects to win and taps attackers,

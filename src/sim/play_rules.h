@@ -3,8 +3,8 @@
 // back soonest, counting the wait for the gold), where an idle guard is posted, which guard
 // holds the room an uprising strikes first, and whether an offered uprising is likely won
 // (the fight played out ahead on the models' numbers).
-// Nothing here buys or changes anything: the greedy player acts on the models, the autoplay
-// bot through the widgets.
+// Nothing here buys or changes anything: the greedy player runs the player's actions, the
+// autoplay bot taps the widgets that run them.
 #include <functional>
 #include <optional>
 

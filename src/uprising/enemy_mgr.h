@@ -53,6 +53,8 @@ public:
     std::string GetShowEnemyTimeDes() const;
     bool IsShowTapTeach() const;
     int MidIndex() const { return static_cast<int>(UseEnemyInfoList.size()) / 2; }
+    // A victory whose reward has not been collected yet (a victory pays once).
+    bool RewardDue() const { return rewardDue_; }
 
     // An attacker freed by ClearData: out of the running uprising, into the free list.
     void ReturnToPool(EnemyInfo* enemy);

@@ -338,6 +338,37 @@ TEST_F(RoomUITest, TutorialArrowsFollowStepRoomAndAffordability) {
     }
 }
 
+TEST_F(RoomUITest, UpgradeArrowStaysExactlyUntilThePurchaseThatEndsItsStep) {
+    // The arrow and the step's end read one goal: the level that ends the step hides the arrow
+    // in the same purchase, and the level before it leaves both as they are.
+    const struct {
+        TeachType step;
+        int goal;
+        TeachType next;
+    } cases[] = {{TeachType::UpgradeX10, 10, TeachType::Mul}, {TeachType::UpgradeX100, 100, TeachType::Unlock2}};
+    AddDefaultPrison();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        LocalSave::DeleteAll();
+        StoreUnlocked(1, 1);
+        LocalSave::SetInt("RoomUpgradeTime_1", c.goal - 2);
+        LocalSave::SetInt("Teach_KEY", static_cast<int>(c.step));
+        StartScene();
+        Gold().SetGold(1e12);
+        RoomUI& ui = Panel(1);
+        ASSERT_TRUE(Shown(ui.teachUpgradeGO));
+        ASSERT_TRUE(engine::UiInput::Instance().Tap(*ui.btnUpgrade));
+        EXPECT_EQ(Room(1)->roomData->GetUpgradeTime(), c.goal - 1);
+        EXPECT_EQ(TeachMgr::Instance().CurTeachType(), c.step);
+        EXPECT_TRUE(Shown(ui.teachUpgradeGO));
+        ASSERT_TRUE(engine::UiInput::Instance().Tap(*ui.btnUpgrade));
+        EXPECT_EQ(Room(1)->roomData->GetUpgradeTime(), c.goal);
+        EXPECT_EQ(TeachMgr::Instance().CurTeachType(), c.next);
+        EXPECT_FALSE(Shown(ui.teachUpgradeGO));
+        ResetGameWorld();
+    }
+}
+
 TEST_F(RoomUITest, ArrowsFollowTheStepAndTheBalanceAsTheyChange) {
     AddDefaultPrison();
     StartScene();
