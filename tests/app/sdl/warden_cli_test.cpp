@@ -30,9 +30,12 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs warden (or another of the executables) with no display at all; returns its exit status.
+    // The data folder points into the test's own folder, so a run without --save never reaches
+    // the player's real save.
     int Run(const std::string& args, const char* binary = WARDEN_BINARY) {
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(binary) +
-                                "' " + args + " > '" + (dir / "log.txt").string() + "' 2>&1";
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                                (dir / "data").string() + "' '" + std::string(binary) + "' " + args + " > '" +
+                                (dir / "log.txt").string() + "' 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
