@@ -20,6 +20,8 @@ constexpr int kMinWidth = 200;
 constexpr int kMinHeight = 300;
 }  // namespace
 
+DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {}
+
 std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("no display: ") + SDL_GetError());

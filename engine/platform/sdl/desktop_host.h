@@ -51,7 +51,8 @@ public:
     std::function<void()> onBack;
 
 private:
-    explicit DesktopHost(Options options) : options_(std::move(options)) {}
+    // Out of line: the renderer is known only where the host is built.
+    explicit DesktopHost(Options options);
     bool PumpEvents();
     // Window coordinates to game pixels (the area the game is drawn in).
     Vec2 ToScreen(float windowX, float windowY) const;
