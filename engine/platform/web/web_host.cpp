@@ -16,6 +16,11 @@ EM_JS(void, warden_page_write_save, (), {
     if (Module.wardenWriteSave) Module.wardenWriteSave(function() { Module._warden_page_save_written(); });
     else Module._warden_page_save_written();
 });
+EM_JS(void, warden_page_write_save_now, (), {
+    var write = Module.wardenWriteSaveNow || Module.wardenWriteSave;
+    if (write) write(function() { Module._warden_page_save_written(); });
+    else Module._warden_page_save_written();
+});
 EM_JS(void, warden_page_first_frame, (), {
     if (Module.wardenFirstFrame) Module.wardenFirstFrame();
 });
@@ -100,7 +105,7 @@ void WebHost::Frame() {
 
 void WebHost::WriteSaveNow() {
     sync_.StartNow(emscripten_get_now() / 1000.0);
-    warden_page_write_save();
+    warden_page_write_save_now();
 }
 
 }  // namespace engine
