@@ -10,13 +10,16 @@
 #include "engine/prefs/commit_notifying_store.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "framework/local_save.h"
+#include "framework/window_mgr.h"
 #include "screens/back_key.h"
 #include "services/ad_manager.h"
 
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,15 @@ std::unique_ptr<engine::WebHost>& Host() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* warden_run_report() {
     static std::string text;
     text = warden::RunReport::Build().dump();
+    return text.c_str();
+}
+
+// The names of the open windows, bottom first, as a JSON list, for the page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* warden_open_windows() {
+    static std::string text;
+    text = nlohmann::json(warden::WindowMgr::HasInstance() ? warden::WindowMgr::Instance().openList
+                                                           : std::vector<std::string>{})
+               .dump();
     return text.c_str();
 }
 

@@ -28,6 +28,8 @@ const kMaxPixelRatio = 2;
 // Where the first room's unlock button sits in the game's 9:16 area (fractions of its width
 // and height), the button the tutorial's hand points at on a new game.
 const kUnlockButton = { x: 0.5, y: 0.317 };
+// The settings gear at the top left.
+const kGear = { x: 0.077, y: 0.047 };
 // The first session lasts at least this long, so that a reload that paid it as time away
 // would show it.
 const kSessionSeconds = 10;
@@ -110,6 +112,26 @@ async function reportUntil(page, ok, ms) {
   return r;
 }
 
+async function openWindows(page) {
+  return page.evaluate(() => JSON.parse(UTF8ToString(Module._warden_open_windows())));
+}
+
+async function tap(page, at) {
+  const area = await gameArea(page);
+  await page.touchscreen.tap(area.x + at.x * area.width, area.y + at.y * area.height);
+}
+
+// Polls `read` until `ok` holds, for at most `ms`.
+async function until(read, ok, ms) {
+  const end = Date.now() + ms;
+  let v = await read();
+  while (!ok(v) && Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 200));
+    v = await read();
+  }
+  return v;
+}
+
 function firstRoomUnlocked(r) {
   return r.rooms_unlocked && Object.values(r.rooms_unlocked)[0] >= 1;
 }
@@ -172,8 +194,7 @@ async function main() {
     await page.waitForTimeout(1500);
     await shot(page, 'web_start.png');
 
-    const area = await gameArea(page);
-    await page.touchscreen.tap(area.x + kUnlockButton.x * area.width, area.y + kUnlockButton.y * area.height);
+    await tap(page, kUnlockButton);
     const unlocked = await reportUntil(page, firstRoomUnlocked, 10000);
     check(firstRoomUnlocked(unlocked), 'a touch on the unlock button unlocks the first room', JSON.stringify(unlocked.rooms_unlocked));
 
@@ -189,6 +210,17 @@ async function main() {
     check(other.line === 'Warden is already open in another tab' && !other.game,
       'a second tab says the game is open in another tab and does not start it', JSON.stringify(other));
     await second.close();
+
+    // The browser's back action closes the top window and keeps the page.
+    await tap(page, kGear);
+    const opened = await until(() => openWindows(page), (w) => w.includes('SettingWindow'), 5000);
+    if (check(opened.includes('SettingWindow'), 'a touch on the gear opens the settings', JSON.stringify(opened))) {
+      const gameUrl = page.url();
+      await page.goBack({ waitUntil: 'commit' }).catch(() => {});
+      const closed = await until(() => openWindows(page), (w) => !w.includes('SettingWindow'), 5000);
+      check(!closed.includes('SettingWindow') && page.url() === gameUrl,
+        'the browser\'s back action closes the settings and stays on the game', `${JSON.stringify(closed)} at ${page.url()}`);
+    }
 
     await page.waitForTimeout(kSessionSeconds * 1000);
     await shot(page, 'web_rooms.png');
