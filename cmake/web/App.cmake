@@ -1,13 +1,13 @@
 # The browser executable (warden_web.js, .wasm) and its packed assets (warden_web.data),
 # written to WARDEN_WEB_OUT beside the page (index.html and its scripts, from web/). Its
 # sources are app/web/*.cpp.
+if(NOT TARGET warden_game)
+  return()  # no game without navigation (see cmake/web/Dependencies.cmake)
+endif()
 file(GLOB WARDEN_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 add_executable(warden_web ${WARDEN_WEB_SOURCES})
 set_target_properties(warden_web PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${WARDEN_WEB_OUT}")
-target_link_libraries(warden_web PRIVATE warden_engine_web)
-if(TARGET warden_game)
-  target_link_libraries(warden_web PRIVATE warden_game)
-endif()
+target_link_libraries(warden_web PRIVATE warden_engine_web warden_game CLI11::CLI11)
 target_compile_definitions(warden_web PRIVATE WARDEN_WEB_ASSET_DIR="${WARDEN_WEB_ASSET_DIR}"
   WARDEN_WEB_GEN_ASSET_DIR="${WARDEN_WEB_GEN_ASSET_DIR}")
 warden_warnings(warden_web)
