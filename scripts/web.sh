@@ -19,7 +19,6 @@ for arg in "$@"; do
 done
 jobs=${WARDEN_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export WARDEN_WEB_JOBS=$jobs
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The host's packages (the art and sound tools, the header-only libraries), then the
 # browser toolchain.

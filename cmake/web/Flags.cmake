@@ -12,3 +12,10 @@ set(WARDEN_WEB_ASSET_DIR "/assets")
 set(WARDEN_WEB_GEN_ASSET_DIR "/art")
 # Where the page goes (index.html, .js, .wasm, .data).
 set(WARDEN_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder the browser page is written to")
+
+# Debian's emscripten runs its JS tools (acorn) from Debian's node modules at link time; a
+# node of another origin does not search that folder by itself.
+if(EXISTS /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs")
+  set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs")
+endif()
