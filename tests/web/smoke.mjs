@@ -168,7 +168,9 @@ async function main() {
     // The sandbox needs a user namespace that root does not get.
     chromiumSandbox: !root,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+           '--disable-component-update', '--disable-sync',
+           // WebGL through the software rasteriser, the path a phone takes with its GPU.
+           '--enable-unsafe-swiftshader'],
   });
   try {
     const context = await browser.newContext({
