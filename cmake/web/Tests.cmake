@@ -1,0 +1,29 @@
+# The engine and game suites built for the browser's runtime and run under node, which reads
+# the source tree's files directly (NODERAWFS). One ctest entry per suite: a node start per
+# test case would cost more than the cases themselves.
+# Left out: the SDL suites (a window and the desktop executables) and the save store's kill
+# test (it forks a child and kills it mid-write; there is no fork under node).
+file(GLOB_RECURSE WEB_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "/sdl/")
+list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "/sqlite_prefs_store_kill_test\\.cpp$")
+if(NOT WARDEN_WEB_HAS_NAV)
+  list(FILTER WEB_TEST_SOURCES INCLUDE REGEX "/tests/engine/")
+  list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "/tests/engine/nav/")
+endif()
+
+add_executable(warden_tests ${WEB_TEST_SOURCES})
+if(TARGET warden_game)
+  target_link_libraries(warden_tests PRIVATE warden_game)
+else()
+  target_link_libraries(warden_tests PRIVATE warden_engine)
+  target_compile_definitions(warden_tests PRIVATE WARDEN_ASSET_DIR="${WARDEN_ASSET_DIR}"
+    WARDEN_GEN_ASSET_DIR="${WARDEN_GEN_ASSET_DIR}")
+endif()
+target_link_libraries(warden_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+target_include_directories(warden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
+target_compile_definitions(warden_tests PRIVATE WARDEN_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+target_link_options(warden_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+warden_warnings(warden_tests)
+add_dependencies(warden_tests warden_art warden_sounds)
+add_test(NAME warden_tests_wasm COMMAND ${WARDEN_NODE} $<TARGET_FILE:warden_tests>)
+set_tests_properties(warden_tests_wasm PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
