@@ -5,7 +5,7 @@ file(GLOB WARDEN_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp
 add_executable(warden_web ${WARDEN_WEB_SOURCES})
 set_target_properties(warden_web PROPERTIES OUTPUT_NAME index SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY "${WARDEN_WEB_OUT}")
-target_link_libraries(warden_web PRIVATE warden_engine_sdl)
+target_link_libraries(warden_web PRIVATE warden_engine_sdl warden_engine_web)
 if(TARGET warden_game)
   target_link_libraries(warden_web PRIVATE warden_game)
 endif()
