@@ -1,5 +1,5 @@
 // warden in a browser page. The page's script has already mounted the save folder from the
-// page's storage (web/save_folder.pre.js) before main() runs; the assets were packed into the
+// page's storage (web/save_folder.js) before main() runs; the assets were packed into the
 // page's file system at fixed paths. main() starts the game, hands the frames to the browser
 // and returns; the game runs on in the page.
 #include "boot/game_boot.h"

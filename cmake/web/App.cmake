@@ -1,14 +1,13 @@
-# The browser executable: the page (index.html, index.js, index.wasm) and its packed assets
-# (index.data), written to WARDEN_WEB_OUT. Its sources are app/web/*.cpp; the page shell
-# and the page-side JS come from web/ when they are there.
+# The browser executable (warden_web.js, .wasm) and its packed assets (warden_web.data),
+# written to WARDEN_WEB_OUT beside the page (index.html and its scripts, from web/). Its
+# sources are app/web/*.cpp.
+if(NOT TARGET warden_game)
+  return()  # no game without navigation (see cmake/web/Dependencies.cmake)
+endif()
 file(GLOB WARDEN_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 add_executable(warden_web ${WARDEN_WEB_SOURCES})
-set_target_properties(warden_web PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-  RUNTIME_OUTPUT_DIRECTORY "${WARDEN_WEB_OUT}")
-target_link_libraries(warden_web PRIVATE warden_engine_sdl warden_engine_web)
-if(TARGET warden_game)
-  target_link_libraries(warden_web PRIVATE warden_game)
-endif()
+set_target_properties(warden_web PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${WARDEN_WEB_OUT}")
+target_link_libraries(warden_web PRIVATE warden_engine_web warden_game CLI11::CLI11)
 target_compile_definitions(warden_web PRIVATE WARDEN_WEB_ASSET_DIR="${WARDEN_WEB_ASSET_DIR}"
   WARDEN_WEB_GEN_ASSET_DIR="${WARDEN_WEB_GEN_ASSET_DIR}")
 warden_warnings(warden_web)
@@ -54,26 +53,13 @@ endforeach()
 add_custom_target(warden_web_assets DEPENDS ${web_fonts} ${web_copied})
 add_dependencies(warden_web warden_web_assets warden_art warden_sounds)
 
-target_link_options(warden_web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+target_link_options(warden_web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${web_assets}@${WARDEN_WEB_ASSET_DIR}"
   "SHELL:--preload-file ${WARDEN_GEN_ASSET_DIR}@${WARDEN_WEB_GEN_ASSET_DIR}")
-# The page shell and the page-side JS, once they are there.
-set(web_link_inputs)
-if(EXISTS ${CMAKE_SOURCE_DIR}/web/shell.html)
-  target_link_options(warden_web PRIVATE "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html")
-  list(APPEND web_link_inputs ${CMAKE_SOURCE_DIR}/web/shell.html)
-endif()
-file(GLOB web_libraries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.lib.js)
-foreach(lib ${web_libraries})
-  target_link_options(warden_web PRIVATE "SHELL:--js-library ${lib}")
-  list(APPEND web_link_inputs ${lib})
-endforeach()
-file(GLOB web_pre CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.pre.js)
-foreach(pre ${web_pre})
-  target_link_options(warden_web PRIVATE "SHELL:--pre-js ${pre}")
-  list(APPEND web_link_inputs ${pre})
-endforeach()
+# The page around it, and the save folder's script that runs before main().
+include(${CMAKE_SOURCE_DIR}/web/page_files.cmake)
+warden_web_page(warden_web)
 # The packed assets are read at link time: relink when any of them changes.
 get_property(web_generated GLOBAL PROPERTY WARDEN_GEN_ASSET_FILES)
-set_property(TARGET warden_web APPEND PROPERTY LINK_DEPENDS ${web_link_inputs} ${web_fonts} ${web_copied}
+set_property(TARGET warden_web APPEND PROPERTY LINK_DEPENDS ${web_fonts} ${web_copied}
   ${web_generated})

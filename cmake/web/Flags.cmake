@@ -9,6 +9,6 @@ set(WARDEN_SANITIZE OFF CACHE BOOL "Sanitizers" FORCE)
 
 # Where the browser finds the assets: --preload-file packs them at these paths.
 set(WARDEN_WEB_ASSET_DIR "/assets")
-set(WARDEN_WEB_GEN_ASSET_DIR "/assets-gen")
+set(WARDEN_WEB_GEN_ASSET_DIR "/art")
 # Where the page goes (index.html, .js, .wasm, .data).
 set(WARDEN_WEB_OUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder the browser page is written to")

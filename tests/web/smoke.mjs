@@ -156,7 +156,7 @@ function offTimes(lines) {
 }
 
 async function main() {
-  if (!['index.html', 'index.js', 'index.wasm'].every((f) => fs.existsSync(path.join(dir, f)) || fs.existsSync(path.join(dir, f + '.gz')))) {
+  if (!['index.html', 'page.js', 'warden_web.js', 'warden_web.wasm'].every((f) => fs.existsSync(path.join(dir, f)) || fs.existsSync(path.join(dir, f + '.gz')))) {
     throw new Error(`no browser build in ${dir} (scripts/web.sh builds it)`);
   }
   const server = await serve(dir);

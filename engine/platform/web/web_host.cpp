@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-// The page's side (web/shell.html, web/save_folder.pre.js); each call does nothing when the page
+// The page's side (web/page.js, web/save_folder.js); each call does nothing when the page
 // has not installed the function.
 EM_JS(void, warden_page_write_save, (), {
     if (Module.wardenWriteSave) Module.wardenWriteSave(function() { Module._warden_page_save_written(); });

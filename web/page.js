@@ -1,71 +1,7 @@
-<!doctype html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<!-- No pinch or double-tap zoom; the page reaches under notches and rounded corners and the
-     canvas keeps clear of them through the safe-area insets. -->
-<meta name="viewport" content="width=device-width, initial-scale=1, minimum-scale=1, maximum-scale=1, user-scalable=no, viewport-fit=cover">
-<meta name="theme-color" content="#000000">
-<meta name="mobile-web-app-capable" content="yes">
-<meta name="apple-mobile-web-app-capable" content="yes">
-<title>Warden</title>
-<link rel="icon" href="data:,">
-<style>
-  html, body {
-    margin: 0;
-    padding: 0;
-    overflow: hidden;
-    background: #000;
-    overscroll-behavior: none;
-  }
-  body {
-    position: fixed;
-    inset: 0;
-    /* The dynamic viewport height follows a phone's browser bars as they come and go. */
-    height: 100vh;
-    height: 100dvh;
-    touch-action: none;
-    -webkit-user-select: none;
-    user-select: none;
-    -webkit-touch-callout: none;
-    -webkit-tap-highlight-color: transparent;
-  }
-  #canvas {
-    position: absolute;
-    left: env(safe-area-inset-left, 0px);
-    top: env(safe-area-inset-top, 0px);
-    width: calc(100vw - env(safe-area-inset-left, 0px) - env(safe-area-inset-right, 0px));
-    height: calc(100vh - env(safe-area-inset-top, 0px) - env(safe-area-inset-bottom, 0px));
-    height: calc(100dvh - env(safe-area-inset-top, 0px) - env(safe-area-inset-bottom, 0px));
-    display: block;
-    border: 0;
-    outline: none;
-    touch-action: none;
-  }
-  #status {
-    position: absolute;
-    left: 0;
-    right: 0;
-    top: 50%;
-    transform: translateY(-50%);
-    padding: 0 24px;
-    text-align: center;
-    color: #d8d8d8;
-    font: 17px/1.4 system-ui, -apple-system, "Segoe UI", Roboto, sans-serif;
-  }
-  #status[hidden] { display: none; }
-</style>
-</head>
-<body>
-<canvas id="canvas" tabindex="-1"></canvas>
-<div id="status" role="status">Loading Warden…</div>
-<!-- The game's script, started by the page script below once this tab holds the save. -->
-<template id="game-script">{{{ SCRIPT }}}</template>
-<script>
 // The page around the game: one tab at a time on the save, the canvas, the loading line, the
 // page's storage, and the page events the game hears of (hiding, closing, showing again,
-// the browser's back action). The game's own script waits in a template until this tab
-// holds the save.
+// the browser's back action). The game's own script (warden_web.js) is loaded only once this
+// tab holds the save.
 (function () {
   'use strict';
   var status = document.getElementById('status');
@@ -168,9 +104,8 @@
       }, function () {});
     }
     catchBack();
-    var held = document.getElementById('game-script').content.querySelector('script');
     var script = document.createElement('script');
-    script.src = held.getAttribute('src');
+    script.src = 'warden_web.js';
     script.onerror = function () { say('Warden could not be loaded'); };
     document.body.appendChild(script);
   }
@@ -191,6 +126,3 @@
     start();
   }
 })();
-</script>
-</body>
-</html>
