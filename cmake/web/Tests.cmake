@@ -3,13 +3,17 @@
 # test case would cost more than the cases themselves.
 # Left out: the SDL suites (a window and the desktop executables) and the save store's kill
 # test (it forks a child and kills it mid-write; there is no fork under node).
-file(GLOB_RECURSE WEB_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
-list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "/sdl/")
-list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "/sqlite_prefs_store_kill_test\\.cpp$")
+file(GLOB_RECURSE WEB_TEST_SOURCES RELATIVE ${CMAKE_SOURCE_DIR}/tests CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "(^|/)sdl/")
+list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "^engine/prefs/sqlite_prefs_store_kill_test\\.cpp$")
 if(NOT WARDEN_WEB_HAS_NAV)
-  list(FILTER WEB_TEST_SOURCES INCLUDE REGEX "/tests/engine/")
-  list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "/tests/engine/nav/")
+  # No browser navigation backend yet: the engine's suites without navigation and the frame
+  # loop (see engine/CMakeLists.txt).
+  list(FILTER WEB_TEST_SOURCES INCLUDE REGEX "^engine/")
+  list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "^engine/nav/|^engine/ui/button_test\\.cpp$")
 endif()
+list(TRANSFORM WEB_TEST_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/tests/)
 
 add_executable(warden_tests ${WEB_TEST_SOURCES})
 if(TARGET warden_game)
