@@ -28,9 +28,11 @@ echo "== Browser build and tests (WebAssembly under node)"
 WARDEN_WEB_JOBS=$jobs ./scripts/web/sysroot.sh build/web-sysroot
 ./scripts/web/configure.sh "$PWD"
 cmake --build build/web-cmake -j "$jobs"
-python3 scripts/web/size_check.py build/web --budget-mb 8
 ctest --test-dir build/web-cmake --output-on-failure -j "$jobs"
-if [ -x tests/web/run.sh ]; then
+if [ -d engine/nav/web ]; then
+  python3 scripts/web/size_check.py build/web --budget-mb 8
   tests/web/run.sh --dir build/web
+else
+  echo "No browser navigation backend (engine/nav/web/): no page to check"
 fi
 echo "All tests passed."
