@@ -1,6 +1,9 @@
 # Compiler and linker settings every target of the browser build shares. The code throws
 # and catches (table parsing, the save store), so exceptions stay on in every object.
 add_compile_options(-fexceptions)
+# clang 14 finds the coroutine traits in std::experimental (libc++ 13 has no <coroutine>) and
+# says so at every coroutine; engine/core/compat/coroutine.h is where that choice is made.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # The browser build has no benchmarks and no fuzz targets.
 set(WARDEN_BUILD_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
