@@ -40,3 +40,10 @@ set(WEB_SKIPPED_CASES SqlitePrefsStore.DamagedFileIsMovedAsideAndAFreshStoreStar
 list(JOIN WEB_SKIPPED_CASES ":" web_skipped)
 add_test(NAME warden_tests_wasm COMMAND ${WARDEN_NODE} $<TARGET_FILE:warden_tests> --gtest_filter=-${web_skipped})
 set_tests_properties(warden_tests_wasm PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+
+# Every character the game's files hold that the shipped fonts draw is still in the cut fonts
+# the page packs (cmake/web/Assets.cmake). Run by the Python that has fontTools: pyftsubset's.
+file(STRINGS ${PYFTSUBSET} pyftsubset_shebang LIMIT_COUNT 1)
+string(REGEX REPLACE "^#! *([^ ]+).*$" "\\1" fonttools_python "${pyftsubset_shebang}")
+add_test(NAME web_font_subset COMMAND ${fonttools_python} ${CMAKE_SOURCE_DIR}/scripts/web/check_font_subset.py
+  --root ${CMAKE_SOURCE_DIR} --subset ${CMAKE_BINARY_DIR}/web-assets/fonts)
