@@ -4,7 +4,6 @@
 // tab holds the save.
 (function () {
   'use strict';
-  var tools = window.WardenPageTools;
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
 
@@ -13,7 +12,26 @@
     status.hidden = false;
   }
 
-  tools.capPixelRatio(window, 2);
+  // Makes devicePixelRatio read at most `cap`: the game draws at the reported ratio, and a
+  // phone's 3x screen costs far more to fill than a 2x one while showing little more.
+  function capPixelRatio(win, cap) {
+    var proto = Object.getPrototypeOf(win);
+    var d = Object.getOwnPropertyDescriptor(win, 'devicePixelRatio') ||
+            (proto && Object.getOwnPropertyDescriptor(proto, 'devicePixelRatio'));
+    if (!d) return false;
+    var read = d.get ? function () { return d.get.call(win); } : function () { return d.value; };
+    Object.defineProperty(win, 'devicePixelRatio', {
+      configurable: true,
+      enumerable: true,
+      get: function () {
+        var r = Number(read());
+        return r > 0 ? Math.min(cap, r) : 1;
+      },
+    });
+    return true;
+  }
+
+  capPixelRatio(window, 2);
 
   // No long-press menu, no pinch (Safari's gesture events), no scrolling of the page.
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
@@ -97,7 +115,7 @@
   if (navigator.locks && navigator.locks.request) {
     navigator.locks.request('warden-save', { ifAvailable: true }, function (lock) {
       if (!lock) {
-        say(tools.kOtherTabLine);
+        say('Warden is already open in another tab');
         return undefined;
       }
       start();

@@ -9,7 +9,7 @@ function(warden_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${WARDEN_WEB_PAGE_DIR}/save_folder.js)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
-      ${WARDEN_WEB_PAGE_DIR}/index.html ${WARDEN_WEB_PAGE_DIR}/page.js ${WARDEN_WEB_PAGE_DIR}/page_tools.js
+      ${WARDEN_WEB_PAGE_DIR}/index.html ${WARDEN_WEB_PAGE_DIR}/page.js
       $<TARGET_FILE_DIR:${target}>
     COMMENT "Copying the page around ${target}")
 endfunction()

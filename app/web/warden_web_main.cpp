@@ -28,10 +28,10 @@ constexpr const char* kSavePath = "/save/save.db";
 // The analytics queue stays in the page's memory: written out with the save it would grow
 // the page's storage without end, and no back end reads it in a browser.
 constexpr const char* kAnalyticsPath = "/tmp/analytics.jsonl";
-// Where the packed assets sit in the page's file system: the shipped assets, then the
-// build's rasterised art.
-constexpr const char* kAssetRoot = "/assets";
-constexpr const char* kArtRoot = "/art";
+// Where the packed assets sit in the page's file system (the build packs them there): the
+// shipped assets, then the build's art and sounds.
+constexpr const char* kAssetRoot = WARDEN_WEB_ASSET_DIR;
+constexpr const char* kArtRoot = WARDEN_WEB_GEN_ASSET_DIR;
 
 constexpr int kAspectW = 9;
 constexpr int kAspectH = 16;

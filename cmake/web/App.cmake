@@ -50,16 +50,36 @@ foreach(dir refdata ui Prefab)
     list(APPEND web_copied ${web_assets}/${rel})
   endforeach()
 endforeach()
-add_custom_target(warden_web_assets DEPENDS ${web_fonts} ${web_copied})
-add_dependencies(warden_web warden_web_assets warden_art warden_sounds)
+# The build's art, recompressed without loss (rsvg-convert writes quick, large PNGs), and
+# its sounds, into a folder of their own.
+set(web_art "${CMAKE_BINARY_DIR}/web-art")
+find_program(OPTIPNG optipng REQUIRED)
+get_property(web_generated GLOBAL PROPERTY WARDEN_GEN_ASSET_FILES)
+set(web_art_files)
+foreach(f ${web_generated})
+  file(RELATIVE_PATH rel ${WARDEN_GEN_ASSET_DIR} ${f})
+  get_filename_component(out_dir ${web_art}/${rel} DIRECTORY)
+  if(f MATCHES "\\.png$")
+    add_custom_command(OUTPUT ${web_art}/${rel}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${OPTIPNG} -quiet -o2 -clobber -out ${web_art}/${rel} ${f}
+      DEPENDS ${f} VERBATIM)
+  else()
+    add_custom_command(OUTPUT ${web_art}/${rel}
+      COMMAND ${CMAKE_COMMAND} -E copy ${f} ${web_art}/${rel}
+      DEPENDS ${f} VERBATIM)
+  endif()
+  list(APPEND web_art_files ${web_art}/${rel})
+endforeach()
+add_custom_target(warden_web_assets DEPENDS ${web_fonts} ${web_copied} ${web_art_files})
+add_dependencies(warden_web_assets warden_art warden_sounds)
+add_dependencies(warden_web warden_web_assets)
 
 target_link_options(warden_web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${web_assets}@${WARDEN_WEB_ASSET_DIR}"
-  "SHELL:--preload-file ${WARDEN_GEN_ASSET_DIR}@${WARDEN_WEB_GEN_ASSET_DIR}")
+  "SHELL:--preload-file ${web_art}@${WARDEN_WEB_GEN_ASSET_DIR}")
 # The page around it, and the save folder's script that runs before main().
 include(${CMAKE_SOURCE_DIR}/web/page_files.cmake)
 warden_web_page(warden_web)
 # The packed assets are read at link time: relink when any of them changes.
-get_property(web_generated GLOBAL PROPERTY WARDEN_GEN_ASSET_FILES)
-set_property(TARGET warden_web APPEND PROPERTY LINK_DEPENDS ${web_fonts} ${web_copied}
-  ${web_generated})
+set_property(TARGET warden_web APPEND PROPERTY LINK_DEPENDS ${web_fonts} ${web_copied} ${web_art_files})

@@ -156,7 +156,7 @@ function offTimes(lines) {
 }
 
 async function main() {
-  if (!fs.existsSync(path.join(dir, 'index.html')) || !fs.existsSync(path.join(dir, 'warden_web.js'))) {
+  if (!['index.html', 'page.js', 'warden_web.js', 'warden_web.wasm'].every((f) => fs.existsSync(path.join(dir, f)) || fs.existsSync(path.join(dir, f + '.gz')))) {
     throw new Error(`no browser build in ${dir} (scripts/web.sh builds it)`);
   }
   const server = await serve(dir);
@@ -168,7 +168,9 @@ async function main() {
     // The sandbox needs a user namespace that root does not get.
     chromiumSandbox: !root,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+           '--disable-component-update', '--disable-sync',
+           // WebGL through the software rasteriser, the path a phone takes with its GPU.
+           '--enable-unsafe-swiftshader'],
   });
   try {
     const context = await browser.newContext({
