@@ -32,8 +32,10 @@
       Module['wardenNav'] = makeBridge(lib);
       removeRunDependency('warden-nav');
     }, function (e) {
+      // The game still starts: with no mesh nobody walks, and the log says why.
       err('Navigation library could not be loaded from ' + jsPath + ': ' + e);
-      abort('navigation library missing');
+      Module['wardenNav'] = null;
+      removeRunDependency('warden-nav');
     });
   });
 

@@ -8,6 +8,7 @@
 
 // The library's objects live in nav_library.js's table; these are its entry points.
 // clang-format off
+EM_JS(int, warden_nav_loaded, (), { return Module['wardenNav'] ? 1 : 0; });
 EM_JS(int, warden_nav_voxelise, (const unsigned char* cells, int w, int h, const float* bmin, const float* bmax,
       int spanTop, float cs, float ch, int walkableHeight, int walkableClimb, int minRegionArea, int mergeRegionArea,
       float maxEdgeError, int nvp, int polyFlags, int polyArea), {
@@ -123,6 +124,17 @@ namespace {
 
 constexpr int kMaxBoxPolys = 1024;
 
+// False when the page could not load the library (nav_library.js logs why): then no cluster
+// is voxelised, so there is no mesh, and no query or crowd is ever asked anything.
+bool LibraryLoaded() {
+    static const bool loaded = [] {
+        const bool ok = warden_nav_loaded() != 0;
+        if (!ok) Log::Error("Navigation: the browser navigation library is not loaded; nobody walks");
+        return ok;
+    }();
+    return loaded;
+}
+
 class WebClusterPolys : public NavClusterPolys {
 public:
     explicit WebClusterPolys(int id) : id_(id) {}
@@ -183,8 +195,11 @@ private:
 
 class WebQuery : public NavBackendQuery {
 public:
-    ~WebQuery() override { warden_nav_free_query(id_); }
+    ~WebQuery() override {
+        if (id_) warden_nav_free_query(id_);
+    }
     bool Init(const NavBackendMesh& mesh, int maxNodes) override {
+        if (!id_) return false;
         return warden_nav_query_init(id_, static_cast<const WebMesh&>(mesh).id(), maxNodes) != 0;
     }
     bool FindNearestPoly(const float* center, const float* halfExtents, NavPolyRef* ref, float* nearest) override {
@@ -204,13 +219,16 @@ public:
     }
 
 private:
-    int id_ = warden_nav_new_query();
+    int id_ = LibraryLoaded() ? warden_nav_new_query() : 0;
 };
 
 class WebCrowd : public NavBackendCrowd {
 public:
-    ~WebCrowd() override { warden_nav_free_crowd(id_); }
+    ~WebCrowd() override {
+        if (id_) warden_nav_free_crowd(id_);
+    }
     bool Init(int maxAgents, float maxAgentRadius, const NavBackendMesh& mesh) override {
+        if (!id_) return false;
         const bool ok = warden_nav_crowd_init(id_, maxAgents, maxAgentRadius, static_cast<const WebMesh&>(mesh).id()) != 0;
         capacity_ = ok ? warden_nav_crowd_capacity(id_) : 0;
         return ok;
@@ -264,7 +282,7 @@ public:
     void Update(float dt) override { warden_nav_crowd_update(id_, dt); }
 
 private:
-    int id_ = warden_nav_new_crowd();
+    int id_ = LibraryLoaded() ? warden_nav_new_crowd() : 0;
     int capacity_ = 0;
 };
 
@@ -273,6 +291,7 @@ public:
     const char* Name() const override { return "web"; }
 
     std::unique_ptr<NavClusterPolys> VoxeliseCluster(const NavCellGrid& g, const NavVoxelConfig& c) override {
+        if (!LibraryLoaded()) return nullptr;
         const int id = warden_nav_voxelise(g.walkable, g.width, g.height, g.bmin, g.bmax, g.spanTop, c.cellSize,
                                            c.cellHeight, c.walkableHeight, c.walkableClimb, c.minRegionArea,
                                            c.mergeRegionArea, c.maxEdgeError, c.vertsPerPoly, c.polyFlags, c.polyArea);
