@@ -21,5 +21,8 @@ target_link_options(warden_web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
 # The page around it, and the save folder's script that runs before main().
 include(${CMAKE_SOURCE_DIR}/web/page_files.cmake)
 warden_web_page(warden_web)
+# The navigation library's own module, loaded before main() from nav/ beside the program.
+include(${CMAKE_CURRENT_LIST_DIR}/Nav.cmake)
+warden_web_nav(warden_web)
 # The packed assets are read at link time: relink when any of them changes.
 set_property(TARGET warden_web APPEND PROPERTY LINK_DEPENDS ${web_fonts} ${web_copied} ${web_art_files})

@@ -32,6 +32,10 @@ target_link_options(warden_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT
   -sWASM_ASYNC_COMPILATION=0)
 warden_warnings(warden_tests)
 add_dependencies(warden_tests warden_art warden_sounds)
+if(WARDEN_WEB_HAS_NAV)
+  include(${CMAKE_SOURCE_DIR}/cmake/web/Nav.cmake)
+  warden_web_nav(warden_tests)
+endif()
 # Two cases check the companion files SQLite leaves beside a save (-wal, -shm), which differ
 # on emscripten's file system: a read-only reader leaves none there, and a garbage -wal beside
 # a damaged save is not moved aside byte for byte. They run in the desktop suites.
