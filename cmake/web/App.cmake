@@ -15,6 +15,12 @@ warden_warnings(warden_web)
 
 add_dependencies(warden_web warden_web_assets)
 
+# SDL's browser audio calls two helpers of emscripten's runtime that a program linking its
+# own build of SDL (not emscripten's) has to ask for. Their names start with '$', which the
+# build tool and the shell would each expand: they go in a response file.
+set(web_sdl_runtime "${CMAKE_BINARY_DIR}/web-sdl-runtime.rsp")
+file(WRITE "${web_sdl_runtime}" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
+target_link_options(warden_web PRIVATE "@${web_sdl_runtime}")
 target_link_options(warden_web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${web_assets}@${WARDEN_WEB_ASSET_DIR}"
   "SHELL:--preload-file ${web_art}@${WARDEN_WEB_GEN_ASSET_DIR}")
