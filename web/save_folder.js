@@ -59,5 +59,8 @@
         });
       });
     });
+    // Every write is asked for: commit now rather than when the page's task ends, which a
+    // page being unloaded does not live to see.
+    if (tx.commit) tx.commit();
   };
 })();
