@@ -19,13 +19,16 @@ for arg in "$@"; do
 done
 jobs=${WARDEN_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export WARDEN_WEB_JOBS=$jobs
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The host's packages (the art and sound tools, the header-only libraries), then the
 # browser toolchain.
 ./scripts/deps.sh
 ./scripts/web/install.sh
 ./scripts/web/npm.sh "$root"
+if [ ! -d engine/nav/web ]; then
+  echo "The page needs the browser navigation backend (engine/nav/web/), which is not in this tree" >&2
+  exit 1
+fi
 echo "== Browser sysroot (build/web-sysroot)"
 ./scripts/web/sysroot.sh "$root/build/web-sysroot"
 echo "== Browser page (build/web)"

@@ -1,6 +1,7 @@
 # The browser executable (warden_web.js, .wasm) and its packed assets (warden_web.data),
 # written to WARDEN_WEB_OUT beside the page (index.html and its scripts, from web/). Its
 # sources are app/web/*.cpp.
+include(${CMAKE_CURRENT_LIST_DIR}/Assets.cmake)
 if(NOT TARGET warden_game)
   return()  # no game without navigation (see cmake/web/Dependencies.cmake)
 endif()
@@ -12,54 +13,22 @@ target_compile_definitions(warden_web PRIVATE WARDEN_WEB_ASSET_DIR="${WARDEN_WEB
   WARDEN_WEB_GEN_ASSET_DIR="${WARDEN_WEB_GEN_ASSET_DIR}")
 warden_warnings(warden_web)
 
-# The packed assets: the shipped tables, templates and (subset) fonts, and the build's art
-# and sounds. The art sources (SVG) stay out.
-set(web_assets "${CMAKE_BINARY_DIR}/web-assets")
-set(web_chars "${CMAKE_BINARY_DIR}/web-font-text.txt")
-file(GLOB_RECURSE web_text_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/refdata/*
-  ${CMAKE_SOURCE_DIR}/assets/ui/* ${CMAKE_SOURCE_DIR}/assets/Prefab/* ${CMAKE_SOURCE_DIR}/src/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h)
-add_custom_command(OUTPUT ${web_chars}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/web/font_text.py --out ${web_chars}
-    ${CMAKE_SOURCE_DIR}/assets/refdata ${CMAKE_SOURCE_DIR}/assets/ui ${CMAKE_SOURCE_DIR}/assets/Prefab
-    ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/engine
-  DEPENDS ${web_text_inputs} ${CMAKE_SOURCE_DIR}/scripts/web/font_text.py
-  COMMENT "Collecting the characters the game shows" VERBATIM)
+add_dependencies(warden_web warden_web_assets)
 
-find_program(PYFTSUBSET pyftsubset REQUIRED)
-set(web_fonts)
-foreach(font DejaVuSans DejaVuSans-Bold)
-  set(out "${web_assets}/fonts/${font}.ttf")
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${web_assets}/fonts
-    COMMAND ${PYFTSUBSET} ${CMAKE_SOURCE_DIR}/assets/fonts/${font}.ttf --text-file=${web_chars}
-      --output-file=${out} --layout-features=* --no-hinting --desubroutinize
-    DEPENDS ${CMAKE_SOURCE_DIR}/assets/fonts/${font}.ttf ${web_chars}
-    COMMENT "Subsetting ${font} to the game's characters" VERBATIM)
-  list(APPEND web_fonts ${out})
-endforeach()
-
-set(web_copied)
-foreach(dir refdata ui Prefab)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/${dir}/*)
-  foreach(f ${files})
-    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/assets ${f})
-    add_custom_command(OUTPUT ${web_assets}/${rel}
-      COMMAND ${CMAKE_COMMAND} -E copy ${f} ${web_assets}/${rel}
-      DEPENDS ${f} VERBATIM)
-    list(APPEND web_copied ${web_assets}/${rel})
-  endforeach()
-endforeach()
-add_custom_target(warden_web_assets DEPENDS ${web_fonts} ${web_copied})
-add_dependencies(warden_web warden_web_assets warden_art warden_sounds)
-
+# SDL's browser audio calls two helpers of emscripten's runtime that a program linking its
+# own build of SDL (not emscripten's) has to ask for. Their names start with '$', which the
+# build tool and the shell would each expand: they go in a response file.
+set(web_sdl_runtime "${CMAKE_BINARY_DIR}/web-sdl-runtime.rsp")
+file(WRITE "${web_sdl_runtime}" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
+target_link_options(warden_web PRIVATE "@${web_sdl_runtime}")
 target_link_options(warden_web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${web_assets}@${WARDEN_WEB_ASSET_DIR}"
-  "SHELL:--preload-file ${WARDEN_GEN_ASSET_DIR}@${WARDEN_WEB_GEN_ASSET_DIR}")
+  "SHELL:--preload-file ${web_art}@${WARDEN_WEB_GEN_ASSET_DIR}")
 # The page around it, and the save folder's script that runs before main().
 include(${CMAKE_SOURCE_DIR}/web/page_files.cmake)
 warden_web_page(warden_web)
+# The navigation library's own module, loaded before main() from nav/ beside the program.
+include(${CMAKE_CURRENT_LIST_DIR}/Nav.cmake)
+warden_web_nav(warden_web)
 # The packed assets are read at link time: relink when any of them changes.
-get_property(web_generated GLOBAL PROPERTY WARDEN_GEN_ASSET_FILES)
-set_property(TARGET warden_web APPEND PROPERTY LINK_DEPENDS ${web_fonts} ${web_copied}
-  ${web_generated})
+set_property(TARGET warden_web APPEND PROPERTY LINK_DEPENDS ${web_fonts} ${web_copied} ${web_art_files})

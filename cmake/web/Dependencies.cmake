@@ -55,7 +55,9 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 # Navigation for the browser: the backend in engine/nav/web/ calls the navigation module's
 # JS side. While that backend is not in the tree, the browser build leaves navigation and
 # everything that needs it (the game, its tests, the page) out.
-if(EXISTS ${CMAKE_SOURCE_DIR}/engine/nav/web)
+if(DEFINED WARDEN_WEB_HAS_NAV)
+  # set by hand (to compile the game while the backend is being written)
+elseif(EXISTS ${CMAKE_SOURCE_DIR}/engine/nav/web)
   set(WARDEN_WEB_HAS_NAV ON)
 else()
   set(WARDEN_WEB_HAS_NAV OFF)

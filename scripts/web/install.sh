@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs (only what is missing): the emscripten toolchain,
-# the font subsetter, and the deb-src entries the sysroot's library sources come from.
+# the font subsetter, the PNG recompressor, and the deb-src entries the sysroot's library sources come from.
 set -euo pipefail
 
-PACKAGES=(emscripten fonttools dpkg-dev xz-utils python3 nodejs tcl build-essential cmake ninja-build)
+PACKAGES=(emscripten fonttools optipng dpkg-dev xz-utils python3 nodejs tcl build-essential cmake ninja-build)
 
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=()

@@ -29,25 +29,27 @@ to_chars_result CopyOut(char* first, char* last, const char* text, int length) {
     return {first + length, std::errc{}};
 }
 
-const char* Pattern(chars_format fmt) {
+bool Supported(chars_format fmt) {
+    return fmt == chars_format::scientific || fmt == chars_format::fixed || fmt == chars_format::general;
+}
+
+// printf of one value in the given format; hex is not used by this code.
+int Print(char* text, std::size_t size, chars_format fmt, int precision, double value) {
     switch (fmt) {
         case chars_format::scientific:
-            return "%.*e";
+            return std::snprintf(text, size, "%.*e", precision, value);
         case chars_format::fixed:
-            return "%.*f";
-        case chars_format::general:
-            return "%.*g";
+            return std::snprintf(text, size, "%.*f", precision, value);
         default:
-            return nullptr;  // hex: not used by this code
+            return std::snprintf(text, size, "%.*g", precision, value);
     }
 }
 
 template <class F>
 to_chars_result WithPrecision(char* first, char* last, F value, chars_format fmt, int precision) {
-    const char* pattern = Pattern(fmt);
-    if (pattern == nullptr || precision < 0) return {first, std::errc::invalid_argument};
+    if (!Supported(fmt) || precision < 0) return {first, std::errc::invalid_argument};
     char text[kTextCapacity];
-    const int n = std::snprintf(text, sizeof text, pattern, precision, static_cast<double>(value));
+    const int n = Print(text, sizeof text, fmt, precision, static_cast<double>(value));
     return CopyOut(first, last, text, n);
 }
 
@@ -55,7 +57,7 @@ to_chars_result WithPrecision(char* first, char* last, F value, chars_format fmt
 // text at each digit count, from one up, until it round-trips.
 template <class F>
 to_chars_result Shortest(char* first, char* last, F value, chars_format fmt) {
-    if (Pattern(fmt) == nullptr) return {first, std::errc::invalid_argument};
+    if (!Supported(fmt)) return {first, std::errc::invalid_argument};
     char text[kTextCapacity];
     if (!std::isfinite(value)) {
         const int n = std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
