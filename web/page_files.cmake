@@ -6,10 +6,7 @@ set(WARDEN_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(warden_web_page target)
   target_link_options(${target} PRIVATE "SHELL:--pre-js ${WARDEN_WEB_PAGE_DIR}/save_folder.js" "-lidbfs.js")
-  # The runtime functions SDL's browser audio needs (see sdl_audio.lib.js).
-  target_link_options(${target} PRIVATE "SHELL:--js-library ${WARDEN_WEB_PAGE_DIR}/sdl_audio.lib.js")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${WARDEN_WEB_PAGE_DIR}/save_folder.js
-    ${WARDEN_WEB_PAGE_DIR}/sdl_audio.lib.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${WARDEN_WEB_PAGE_DIR}/save_folder.js)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
       ${WARDEN_WEB_PAGE_DIR}/index.html ${WARDEN_WEB_PAGE_DIR}/page.js

@@ -32,9 +32,6 @@ EM_JS(int, warden_page_open_url, (const char* url), {
     return w ? 1 : 0;
 });
 
-// Asks the linker to keep the runtime functions SDL's browser audio calls (web/sdl_audio.lib.js).
-extern "C" void warden_keep_sdl_audio_runtime();
-
 namespace engine {
 namespace {
 
@@ -53,7 +50,6 @@ WebHost::WebHost(Options options)
       sync_(options.saveWriteGapSeconds) {}
 
 std::unique_ptr<WebHost> WebHost::Create(Options options) {
-    warden_keep_sdl_audio_runtime();
     std::unique_ptr<WebHost> host(new WebHost(options));
     DesktopHost::Options window;
     window.aspectW = options.aspectW;
