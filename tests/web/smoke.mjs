@@ -147,7 +147,8 @@ async function gameArea(page) {
 async function shot(page, name) {
   if (!shots) return;
   fs.mkdirSync(shots, { recursive: true });
-  await page.screenshot({ path: path.join(shots, name) });
+  // At the page's own size (390x844), as the phone's screen shows it in CSS pixels.
+  await page.screenshot({ path: path.join(shots, name), scale: 'css' });
   console.log(`screenshot ${path.join(shots, name)}`);
 }
 
