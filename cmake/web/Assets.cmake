@@ -1,6 +1,7 @@
 # What the browser page packs (--preload-file): the shipped tables and templates, the fonts
-# cut down to the characters the game shows, and the build's art (recompressed without loss)
-# and sounds. The art sources (SVG) stay out.
+# cut down to the characters the game shows (their hinting kept, so text draws as on the
+# desktop), and the build's art (recompressed without loss) and sounds. The art sources (SVG)
+# stay out.
 set(web_assets "${CMAKE_BINARY_DIR}/web-assets")
 set(web_chars "${CMAKE_BINARY_DIR}/web-font-text.txt")
 file(GLOB_RECURSE web_text_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/refdata/*
@@ -20,7 +21,7 @@ foreach(font DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${web_assets}/fonts
     COMMAND ${PYFTSUBSET} ${CMAKE_SOURCE_DIR}/assets/fonts/${font}.ttf --text-file=${web_chars}
-      --output-file=${out} --layout-features=* --no-hinting --desubroutinize
+      --output-file=${out} --layout-features=*
     DEPENDS ${CMAKE_SOURCE_DIR}/assets/fonts/${font}.ttf ${web_chars}
     COMMENT "Subsetting ${font} to the game's characters" VERBATIM)
   list(APPEND web_fonts ${out})
