@@ -23,11 +23,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct Args {
     std::string save;
+    // Asset roots, searched in order; empty: the ones the build knows (GameBoot::DefaultAssetRoots).
+    std::vector<std::string> assets;
     bool headless = false;
     std::int64_t frames = -1;
     double seconds = -1.0;
@@ -127,6 +130,10 @@ int main(int argc, char** argv) {
     Args args;
     CLI::App app{"Warden: an idle prison-management game"};
     app.add_option("--save", args.save, "Save file (default: $XDG_DATA_HOME/warden/save.db)");
+    app.add_option("--assets", args.assets,
+                   "Asset folder, searched in the order given (repeatable; default: the source tree's assets, "
+                   "then the build's art and sounds)")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--headless", args.headless, "Run without a window");
     app.add_option("--frames", args.frames, "End after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", args.seconds, "End after S seconds of game time")->check(CLI::NonNegativeNumber);
@@ -162,6 +169,7 @@ int main(int argc, char** argv) {
     engine::Audio::SetDevice(engine::SdlAudioDevice::Open());
 
     warden::GameBootOptions boot;
+    boot.assetRoots = args.assets;
     boot.store = engine::SqlitePrefsStore::Open(savePath);
     warden::GameBoot::Start(std::move(boot));
     if (args.autoplay) {

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,8 +48,13 @@ int main(int argc, char** argv) {
     float decide = 1.f;
     std::uint64_t seed = 1;
     std::string reportFile, csvFile;
+    std::vector<std::string> assets;
     warden::GreedyPlayer::Options player;
     CLI::App app{"warden-sim: a greedy player over game time, for balancing the tables"};
+    app.add_option("--assets", assets,
+                   "Asset folder, searched in the order given (repeatable; default: the source tree's assets, "
+                   "then the build's art and sounds)")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--hours", hours, "Game time to simulate, in hours")->check(CLI::PositiveNumber);
     app.add_option("--step", step, "Frame step in seconds of game time")->check(CLI::Range(0.001, 1.0));
     app.add_option("--decide", decide, "Seconds between the player's decisions")->check(CLI::Range(0.05, 60.0));
@@ -66,6 +72,7 @@ int main(int argc, char** argv) {
     hostOptions.step = step;
     engine::HeadlessHost host(hostOptions);
     warden::GameBootOptions boot;
+    boot.assetRoots = assets;
     boot.store = std::make_unique<engine::MemoryPrefsStore>();
     // No scene is drawn: the fights play through the stand-in.
     boot.sceneFights = false;

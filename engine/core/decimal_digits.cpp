@@ -1,6 +1,7 @@
 #include "engine/core/decimal_digits.h"
 
-#include <charconv>
+#include "engine/core/compat/charconv.h"
+
 #include <cmath>
 
 namespace engine::detail {
@@ -29,7 +30,7 @@ DecimalDigits DecimalDigits::FromScientificText(const char* first, const char* l
         if (*p >= '0' && *p <= '9' && n.count < kCapacity) n.digits[n.count++] = *p;
     }
     int exponent = 0;
-    if (p != last && p + 1 != last) std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, last, exponent);
+    if (p != last && p + 1 != last) engine::compat::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, last, exponent);
     n.scale = exponent + 1;
     // Leading zeros only appear for the value zero ("0e+00").
     int lead = 0;
@@ -45,27 +46,29 @@ DecimalDigits DecimalDigits::FromScientificText(const char* first, const char* l
 
 DecimalDigits DecimalDigits::FromDouble(double value, int significant) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                           significant - 1);
+    auto r = engine::compat::to_chars(buf, buf + sizeof buf, std::fabs(value), engine::compat::chars_format::scientific,
+                                      significant - 1);
     return FromScientificText(buf, r.ptr, std::signbit(value));
 }
 
 DecimalDigits DecimalDigits::FromFloat(float value, int significant) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                           significant - 1);
+    auto r = engine::compat::to_chars(buf, buf + sizeof buf, std::fabs(value), engine::compat::chars_format::scientific,
+                                      significant - 1);
     return FromScientificText(buf, r.ptr, std::signbit(value));
 }
 
 DecimalDigits DecimalDigits::ShortestDouble(double value) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    auto r =
+        engine::compat::to_chars(buf, buf + sizeof buf, std::fabs(value), engine::compat::chars_format::scientific);
     return FromScientificText(buf, r.ptr, std::signbit(value));
 }
 
 DecimalDigits DecimalDigits::ShortestFloat(float value) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    auto r =
+        engine::compat::to_chars(buf, buf + sizeof buf, std::fabs(value), engine::compat::chars_format::scientific);
     return FromScientificText(buf, r.ptr, std::signbit(value));
 }
 

@@ -8,10 +8,10 @@ int NavAvoidanceBand(int priority) {
     return std::clamp(priority, 0, 99) * kNavAvoidanceBands / 100;
 }
 
-dtObstacleAvoidanceParams NavAvoidanceParams(int band) {
+NavObstacleAvoidanceParams NavAvoidanceParams(int band) {
     const float t = static_cast<float>(std::clamp(band, 0, kNavAvoidanceBands - 1)) /
                     static_cast<float>(kNavAvoidanceBands - 1);
-    dtObstacleAvoidanceParams p{};
+    NavObstacleAvoidanceParams p{};
     p.velBias = 0.4f;
     p.weightDesVel = 5.f - 4.f * t;
     p.weightCurVel = 0.75f;

@@ -4,13 +4,13 @@
 // their course (high weight on the desired velocity, short look-ahead, little fear of
 // collisions); unimportant ones look further ahead and weigh collisions more, so when two
 // agents meet the less important one gives way first and furthest.
-#include <DetourObstacleAvoidance.h>
+#include "engine/nav/nav_backend.h"
 
 namespace engine {
 
 constexpr int kNavAvoidanceBands = 8;
 
 int NavAvoidanceBand(int priority);
-dtObstacleAvoidanceParams NavAvoidanceParams(int band);
+NavObstacleAvoidanceParams NavAvoidanceParams(int band);
 
 }  // namespace engine

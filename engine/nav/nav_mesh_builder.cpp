@@ -2,12 +2,8 @@
 
 #include "engine/core/log.h"
 
-#include <DetourNavMeshBuilder.h>
-#include <Recast.h>
-
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace engine {
 
@@ -18,17 +14,6 @@ constexpr float kBaseY = -50.f;
 constexpr float kTopY = 350.f;
 constexpr int kVertsPerPoly = 6;
 constexpr unsigned short kWalkFlag = 1;  // the default query filter passes any non-zero flag
-
-class BuildContext : public rcContext {
-public:
-    BuildContext() : rcContext(true) {}
-
-protected:
-    void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        if (category == RC_LOG_ERROR)
-            Log::Warning("Navigation mesh build: " + std::string(msg, static_cast<size_t>(std::max(len, 0))));
-    }
-};
 
 bool Touch(const NavFloorRect& a, const NavFloorRect& b) {
     constexpr float eps = NavMeshBuilder::kCellSize;
@@ -46,10 +31,6 @@ bool BlocksAt(const NavBlockBox& b, float floorY) {
     return b.maxY >= floorY - 0.01f && b.minY < floorY + NavMeshBuilder::kAgentHeight;
 }
 
-struct PolyMeshDeleter {
-    void operator()(rcPolyMesh* m) const { rcFreePolyMesh(m); }
-};
-
 }  // namespace
 
 struct NavMeshBuilder::Cluster {
@@ -61,24 +42,27 @@ struct NavMeshBuilder::Cluster {
 
 struct NavMeshBuilder::CachedMesh {
     std::vector<float> key;
-    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> mesh;
+    std::unique_ptr<NavClusterPolys> mesh;
     bool used = false;
 };
 
-NavMeshBuilder::NavMeshBuilder() = default;
+NavMeshBuilder::NavMeshBuilder(NavBackend* backend) : backend_(backend) {}
 NavMeshBuilder::~NavMeshBuilder() { Clear(); }
 
+void NavMeshBuilder::SetBackend(NavBackend* backend) {
+    Clear();
+    backend_ = backend;
+}
+
 void NavMeshBuilder::Clear() {
-    if (mesh_) dtFreeNavMesh(mesh_);
-    mesh_ = nullptr;
+    mesh_.reset();
     polyIsland_.clear();
     islandPolys_.clear();
     cache_.clear();
 }
 
 bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::vector<NavBlockBox>& blockers) {
-    if (mesh_) dtFreeNavMesh(mesh_);
-    mesh_ = nullptr;
+    mesh_.reset();
     polyIsland_.clear();
     islandPolys_.clear();
     lastBuilt_ = 0;
@@ -127,7 +111,7 @@ bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::v
 
     // Reuse cached cluster meshes; voxelise the new ones.
     for (auto& c : cache_) c->used = false;
-    std::vector<rcPolyMesh*> parts;
+    std::vector<const NavClusterPolys*> parts;
     for (const Cluster& cl : clusters) {
         CachedMesh* hit = nullptr;
         for (auto& c : cache_)
@@ -136,62 +120,33 @@ bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::v
                 break;
             }
         if (!hit) {
-            rcPolyMesh* built = BuildCluster(cl, floors, blockers);
+            std::unique_ptr<NavClusterPolys> built = BuildCluster(cl, floors, blockers);
             ++lastBuilt_;
             if (!built) continue;
             cache_.push_back(std::make_unique<CachedMesh>());
             hit = cache_.back().get();
             hit->key = cl.key;
-            hit->mesh.reset(built);
+            hit->mesh = std::move(built);
         }
         hit->used = true;
-        if (hit->mesh->npolys > 0) parts.push_back(hit->mesh.get());
+        if (hit->mesh->PolyCount() > 0) parts.push_back(hit->mesh.get());
     }
     std::erase_if(cache_, [](const auto& c) { return !c->used; });
     if (parts.empty()) return false;
 
-    BuildContext ctx;
-    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> merged(rcAllocPolyMesh());
-    if (!merged || !rcMergePolyMeshes(&ctx, parts.data(), static_cast<int>(parts.size()), *merged)) {
-        Log::Warning("Navigation mesh build: the floor meshes could not be merged");
-        return false;
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = merged->verts;
-    params.vertCount = merged->nverts;
-    params.polys = merged->polys;
-    params.polyAreas = merged->areas;
-    params.polyFlags = merged->flags;
-    params.polyCount = merged->npolys;
-    params.nvp = merged->nvp;
-    params.walkableHeight = kAgentHeight;
-    params.walkableRadius = kBlockerMargin;
-    params.walkableClimb = 0.2f;
-    rcVcopy(params.bmin, merged->bmin);
-    rcVcopy(params.bmax, merged->bmax);
-    params.cs = kCellSize;
-    params.ch = kCellHeight;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-        Log::Warning("Navigation mesh build: the mesh data could not be created");
-        return false;
-    }
-    mesh_ = dtAllocNavMesh();
-    if (!mesh_ || dtStatusFailed(mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        if (mesh_) dtFreeNavMesh(mesh_);
-        else dtFree(data);
-        mesh_ = nullptr;
-        Log::Warning("Navigation mesh build: the mesh could not be initialised");
-        return false;
-    }
+    NavMeshConfig config;
+    config.walkableHeight = kAgentHeight;
+    config.walkableRadius = kBlockerMargin;
+    config.walkableClimb = 0.2f;
+    config.cellSize = kCellSize;
+    config.cellHeight = kCellHeight;
+    mesh_ = backend_->BuildMesh(parts, config);
+    if (!mesh_) return false;
     LabelIslands();
     return true;
 }
 
-rcPolyMesh* NavMeshBuilder::BuildCluster(const Cluster& cl, const std::vector<NavFloorRect>& floors,
+std::unique_ptr<NavClusterPolys> NavMeshBuilder::BuildCluster(const Cluster& cl, const std::vector<NavFloorRect>& floors,
                                          const std::vector<NavBlockBox>& blockers) {
     // Grid aligned to the world's cell lattice, so merged clusters line up exactly.
     const float x0 = std::floor(cl.minX / kCellSize) * kCellSize;
@@ -222,49 +177,36 @@ rcPolyMesh* NavMeshBuilder::BuildCluster(const Cluster& cl, const std::vector<Na
         fill(b.minX - kBlockerMargin, b.maxX + kBlockerMargin, b.minZ - kBlockerMargin, b.maxZ + kBlockerMargin, 0);
     }
 
-    BuildContext ctx;
-    rcHeightfield* hf = rcAllocHeightfield();
-    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
-    rcContourSet* cset = rcAllocContourSet();
-    rcPolyMesh* pmesh = rcAllocPolyMesh();
-    bool ok = hf && chf && cset && pmesh;
-    const float bmin[3] = {x0, kBaseY, z0};
-    const float bmax[3] = {x0 + static_cast<float>(w) * kCellSize, kTopY, z0 + static_cast<float>(h) * kCellSize};
-    ok = ok && rcCreateHeightfield(&ctx, *hf, w, h, bmin, bmax, kCellSize, kCellHeight);
-    const int top = static_cast<int>(std::lround((y - kBaseY) / kCellHeight));
-    for (int j = 0; ok && j < h; ++j)
-        for (int i = 0; i < w && ok; ++i)
-            if (mask_[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)])
-                ok = rcAddSpan(&ctx, *hf, i, j, static_cast<unsigned short>(top - 2), static_cast<unsigned short>(top),
-                               RC_WALKABLE_AREA, 1);
-    const int walkableHeight = static_cast<int>(std::ceil(kAgentHeight / kCellHeight));
-    ok = ok && rcBuildCompactHeightfield(&ctx, walkableHeight, 4, *hf, *chf);
-    ok = ok && rcBuildRegionsMonotone(&ctx, *chf, 0, 4, 400);
-    ok = ok && rcBuildContours(&ctx, *chf, kCellSize * 1.3f, 0, *cset);
-    ok = ok && rcBuildPolyMesh(&ctx, *cset, kVertsPerPoly, *pmesh);
-    if (ok)
-        for (int i = 0; i < pmesh->npolys; ++i) {
-            pmesh->flags[i] = kWalkFlag;
-            pmesh->areas[i] = 0;
-        }
-    rcFreeHeightField(hf);
-    rcFreeCompactHeightfield(chf);
-    rcFreeContourSet(cset);
-    if (!ok) {
-        rcFreePolyMesh(pmesh);
-        Log::Warning("Navigation mesh build: a floor could not be voxelised");
-        return nullptr;
-    }
-    return pmesh;
+    NavCellGrid grid;
+    grid.walkable = mask_.data();
+    grid.width = w;
+    grid.height = h;
+    grid.bmin[0] = x0, grid.bmin[1] = kBaseY, grid.bmin[2] = z0;
+    grid.bmax[0] = x0 + static_cast<float>(w) * kCellSize, grid.bmax[1] = kTopY;
+    grid.bmax[2] = z0 + static_cast<float>(h) * kCellSize;
+    grid.spanTop = static_cast<int>(std::lround((y - kBaseY) / kCellHeight));
+    NavVoxelConfig config;
+    config.cellSize = kCellSize;
+    config.cellHeight = kCellHeight;
+    config.walkableHeight = static_cast<int>(std::ceil(kAgentHeight / kCellHeight));
+    config.walkableClimb = 4;
+    config.minRegionArea = 0;
+    config.mergeRegionArea = 400;
+    config.maxEdgeError = kCellSize * 1.3f;
+    config.vertsPerPoly = kVertsPerPoly;
+    config.polyFlags = kWalkFlag;
+    config.polyArea = 0;
+    std::unique_ptr<NavClusterPolys> polys = backend_->VoxeliseCluster(grid, config);
+    if (!polys) Log::Warning("Navigation mesh build: a floor could not be voxelised");
+    return polys;
 }
 
 void NavMeshBuilder::LabelIslands() {
-    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
-    if (!tile || !tile->header) return;
-    const int count = tile->header->polyCount;
-    const dtPolyRef base = mesh_->getPolyRefBase(tile);
+    const int count = mesh_->PolyCount();
+    if (count <= 0) return;
     polyIsland_.assign(static_cast<size_t>(count), -1);
     std::vector<int> stack;
+    std::vector<int> links;
     for (int start = 0; start < count; ++start) {
         if (polyIsland_[static_cast<size_t>(start)] >= 0) continue;
         const int island = static_cast<int>(islandPolys_.size());
@@ -274,10 +216,9 @@ void NavMeshBuilder::LabelIslands() {
         while (!stack.empty()) {
             const int p = stack.back();
             stack.pop_back();
-            islandPolys_.back().push_back(base | static_cast<dtPolyRef>(p));
-            const dtPoly& poly = tile->polys[p];
-            for (unsigned int k = poly.firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
-                const int q = static_cast<int>(mesh_->decodePolyIdPoly(tile->links[k].ref));
+            islandPolys_.back().push_back(mesh_->RefOf(p));
+            mesh_->Links(p, &links);
+            for (const int q : links) {
                 if (q < 0 || q >= count || polyIsland_[static_cast<size_t>(q)] >= 0) continue;
                 polyIsland_[static_cast<size_t>(q)] = island;
                 stack.push_back(q);
@@ -286,9 +227,9 @@ void NavMeshBuilder::LabelIslands() {
     }
 }
 
-int NavMeshBuilder::IslandOf(dtPolyRef ref) const {
+int NavMeshBuilder::IslandOf(NavPolyRef ref) const {
     if (!mesh_ || !ref) return -1;
-    const unsigned int p = mesh_->decodePolyIdPoly(ref);
+    const unsigned int p = mesh_->IndexOf(ref);
     return p < polyIsland_.size() ? polyIsland_[p] : -1;
 }
 

@@ -1,16 +1,14 @@
 #pragma once
-// Builds the Detour mesh of the scene floor with Recast. Floors are X-Z rectangles at a
+// Builds the navigation mesh of the scene floor. Floors are X-Z rectangles at a
 // height; blockers are boxes, grown by the agent radius, cut out of them. Floors that
 // overlap or touch form one cluster, voxelised on its own small grid; clusters are cached by
 // their inputs, so adding a room rebuilds only that room and re-links the rest. Every
 // cluster is a separate island of the mesh (no link ever joins two clusters).
-#include <DetourNavMesh.h>
+#include "engine/nav/nav_backend.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-struct rcPolyMesh;
 
 namespace engine {
 
@@ -29,7 +27,8 @@ public:
     static constexpr float kBlockerMargin = 0.2f;  // blockers grow by the agent radius
     static constexpr float kAgentHeight = 1.f;
 
-    NavMeshBuilder();
+    // The backend outlives the builder.
+    explicit NavMeshBuilder(NavBackend* backend);
     ~NavMeshBuilder();
     NavMeshBuilder(const NavMeshBuilder&) = delete;
     NavMeshBuilder& operator=(const NavMeshBuilder&) = delete;
@@ -38,10 +37,12 @@ public:
     bool Build(const std::vector<NavFloorRect>& floors, const std::vector<NavBlockBox>& blockers);
     void Clear();
 
-    dtNavMesh* mesh() const { return mesh_; }
+    // Switches to another backend, dropping the mesh and the cache.
+    void SetBackend(NavBackend* backend);
+    const NavBackendMesh* mesh() const { return mesh_.get(); }
     // Island of a polygon of the current mesh; -1 for an unknown reference.
-    int IslandOf(dtPolyRef ref) const;
-    const std::vector<dtPolyRef>& IslandPolys(int island) const { return islandPolys_[static_cast<size_t>(island)]; }
+    int IslandOf(NavPolyRef ref) const;
+    const std::vector<NavPolyRef>& IslandPolys(int island) const { return islandPolys_[static_cast<size_t>(island)]; }
     int PolyCount() const { return static_cast<int>(polyIsland_.size()); }
     // Clusters voxelised by the last Build (the others came from the cache).
     int LastBuiltClusters() const { return lastBuilt_; }
@@ -49,13 +50,14 @@ public:
 private:
     struct Cluster;
     struct CachedMesh;
-    rcPolyMesh* BuildCluster(const Cluster& cluster, const std::vector<NavFloorRect>& floors,
+    std::unique_ptr<NavClusterPolys> BuildCluster(const Cluster& cluster, const std::vector<NavFloorRect>& floors,
                              const std::vector<NavBlockBox>& blockers);
     void LabelIslands();
 
-    dtNavMesh* mesh_ = nullptr;
+    NavBackend* backend_;
+    std::unique_ptr<NavBackendMesh> mesh_;
     std::vector<int> polyIsland_;
-    std::vector<std::vector<dtPolyRef>> islandPolys_;
+    std::vector<std::vector<NavPolyRef>> islandPolys_;
     std::vector<std::unique_ptr<CachedMesh>> cache_;
     std::vector<unsigned char> mask_;  // scratch: walkable cells of the cluster being built
     int lastBuilt_ = 0;

@@ -8,14 +8,11 @@
 #include "engine/nav/nav_world.h"
 
 #include "engine/nav/nav_avoidance.h"
+#include "engine/nav/nav_backend.h"
 #include "engine/nav/nav_components.h"
 #include "engine/nav/nav_mesh_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-
-#include <DetourCommon.h>
-#include <DetourCrowd.h>
-#include <DetourNavMeshQuery.h>
 
 #include <algorithm>
 #include <array>
@@ -44,6 +41,7 @@ constexpr float kStuckSeconds = 0.75f;
 constexpr float kYieldReach = 0.4f;
 constexpr float kYieldSeconds = 2.f;
 constexpr float kYieldRetry = 0.25f;  // someone still stands on it: wait a little longer
+constexpr int kMaxCorners = 4;  // as many as the crowd steers by
 
 float Flat(const float* a, const float* b) {
     const float dx = a[0] - b[0], dz = a[2] - b[2];
@@ -56,6 +54,11 @@ float Flat(Vec3 a, Vec3 b) {
 void ToDt(Vec3 v, float* out) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
 Vec3 FromDt(const float* v) { return {v[0], v[1], v[2]}; }
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float DistSqr(const float* a, const float* b) {
+    const float dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    return dx * dx + dy * dy + dz * dz;
+}
+void Copy(float* out, const float* v) { out[0] = v[0], out[1] = v[1], out[2] = v[2]; }
 
 struct Hasher {
     uint64_t h = 1469598103934665603ull;
@@ -67,52 +70,15 @@ struct Hasher {
     void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
 };
 
-// Nearest polygon point among the polygons of one island.
-class IslandNearest : public dtPolyQuery {
-public:
-    IslandNearest(const dtNavMeshQuery& query, const NavMeshBuilder& builder, int island, const float* center)
-        : query_(query), builder_(builder), island_(island), center_(center) {}
-    void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
-        for (int i = 0; i < count; ++i) Consider(refs[i]);
-    }
-    void Consider(dtPolyRef ref) {
-        if (builder_.IslandOf(ref) != island_) return;
-        float closest[3];
-        if (dtStatusFailed(query_.closestPointOnPoly(ref, center_, closest, nullptr))) return;
-        const float d = dtVdistSqr(center_, closest);
-        if (ref_ && d >= best_) return;
-        best_ = d;
-        ref_ = ref;
-        dtVcopy(point_, closest);
-    }
-    dtPolyRef ref() const { return ref_; }
-    const float* point() const { return point_; }
-
-private:
-    const dtNavMeshQuery& query_;
-    const NavMeshBuilder& builder_;
-    int island_;
-    const float* center_;
-    dtPolyRef ref_ = 0;
-    float best_ = 0.f;
-    float point_[3] = {};
-};
-
-struct CrowdDeleter {
-    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
-};
-struct QueryDeleter {
-    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
-};
-
 }  // namespace
 
 struct NavWorld::Impl {
-    // Declared first so the mesh outlives the crowd and the query that point at it.
-    NavMeshBuilder builder;
-    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query{dtAllocNavMeshQuery()};
-    std::unique_ptr<dtCrowd, CrowdDeleter> crowd{dtAllocCrowd()};
-    dtQueryFilter filter;
+    // Declared in this order so the backend outlives the mesh, and the mesh the crowd and
+    // the query that point at it.
+    std::unique_ptr<NavBackend> backend{MakeDefaultNavBackend()};
+    NavMeshBuilder builder{backend.get()};
+    std::unique_ptr<NavBackendQuery> query{backend->MakeQuery()};
+    std::unique_ptr<NavBackendCrowd> crowd{backend->MakeCrowd()};
     bool ready = false;  // mesh, query and crowd are built and current
     bool dirty = true;
     uint64_t signature = 0;
@@ -126,7 +92,8 @@ struct NavWorld::Impl {
     std::vector<NavObstacle*> obstacles;
     std::vector<NavFloorRect> floorScratch;
     std::vector<NavBlockBox> blockScratch;
-    std::array<dtPolyRef, kMaxPath> path{};
+    std::array<NavPolyRef, kMaxPath> path{};
+    std::vector<NavPolyRef> polyScratch;
 
     uint64_t Signature() const;
     void Rebuild();
@@ -135,25 +102,25 @@ struct NavWorld::Impl {
     }
     void InitCrowd();
     void PlaceAll();
-    bool Nearest(Vec3 source, float maxDistance, dtPolyRef* ref, Vec3* hit) const;
-    bool NearestInIsland(Vec3 source, int island, dtPolyRef* ref, float* out) const;
-    dtCrowdAgentParams AgentParams(const NavAgent& a) const;
-    dtCrowdAgentParams ObstacleParams(const NavObstacle& o) const;
-    int AddToCrowd(const float* pos, const dtCrowdAgentParams& params);
+    bool Nearest(Vec3 source, float maxDistance, NavPolyRef* ref, Vec3* hit) const;
+    bool NearestInIsland(Vec3 source, int island, NavPolyRef* ref, float* out);
+    NavAgentParams AgentParams(const NavAgent& a) const;
+    NavAgentParams ObstacleParams(const NavObstacle& o) const;
+    int AddToCrowd(const float* pos, const NavAgentParams& params);
     bool Place(NavAgent* a);
     void Unplace(NavAgent* a);
     bool StartPath(NavAgent* a);
     void Halt(NavAgent* a, bool dropTarget);
-    bool TargetInSight(dtCrowdAgent* ag);
-    void Aim(NavAgent* a, const dtCrowdAgent* ag);
-    void Arrive(NavAgent* a, dtCrowdAgent* ag, bool snap);
+    bool TargetInSight(int idx);
+    void Aim(NavAgent* a, const float* pos, float maxSpeed);
+    void Arrive(NavAgent* a, bool snap);
     void Prepare(NavAgent* a);
     void Finish(NavAgent* a, float dt);
     void PlaceObstacle(NavObstacle* o);
     void UnplaceObstacle(NavObstacle* o);
     void RefreshObstacles(float dt);
     void PinObstacles();
-    void TrackHeadway(NavAgent* a, const dtCrowdAgent* ag, float dt);
+    void TrackHeadway(NavAgent* a, const float* pos, float radius, float dt);
     void YieldObstaclesAround(const float* pos, float radius);
     bool AgentOverlaps(const NavObstacle& o) const;
     void SetSuppressed(const GameObject& owner, bool suppressed);
@@ -200,19 +167,16 @@ void NavWorld::Impl::Rebuild() {
     ready = false;
     for (NavAgent* a : agents) a->crowdIndex_ = -1, a->onMesh_ = false;
     for (NavObstacle* o : obstacles) o->crowdIndex_ = -1;
-    if (builder.Build(floorScratch, blockScratch) && dtStatusSucceed(query->init(builder.mesh(), kQueryNodes)))
+    if (builder.Build(floorScratch, blockScratch) && query->Init(*builder.mesh(), kQueryNodes))
         InitCrowd();
     if (ready) PlaceAll();
     lastRebuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void NavWorld::Impl::InitCrowd() {
-    ready = crowd->init(capacity, kMaxAgentRadius, builder.mesh());
+    ready = crowd->Init(capacity, kMaxAgentRadius, *builder.mesh());
     if (!ready) return;
-    for (int band = 0; band < kNavAvoidanceBands; ++band) {
-        const dtObstacleAvoidanceParams p = NavAvoidanceParams(band);
-        crowd->setObstacleAvoidanceParams(band, &p);
-    }
+    for (int band = 0; band < kNavAvoidanceBands; ++band) crowd->SetObstacleAvoidanceParams(band, NavAvoidanceParams(band));
 }
 
 // Every agent back on the (new) crowd at its object's position, keeping its destination.
@@ -233,36 +197,51 @@ void NavWorld::Impl::PlaceAll() {
     }
 }
 
-bool NavWorld::Impl::Nearest(Vec3 source, float maxDistance, dtPolyRef* ref, Vec3* hit) const {
+bool NavWorld::Impl::Nearest(Vec3 source, float maxDistance, NavPolyRef* ref, Vec3* hit) const {
     if (!ready || !(maxDistance >= 0.f)) return false;
     float center[3], nearest[3];
     const float ext[3] = {maxDistance, maxDistance, maxDistance};
     ToDt(source, center);
-    dtPolyRef found = 0;
-    if (dtStatusFailed(query->findNearestPoly(center, ext, &filter, &found, nearest)) || !found) return false;
-    if (dtVdistSqr(center, nearest) > maxDistance * maxDistance) return false;
+    NavPolyRef found = 0;
+    if (!query->FindNearestPoly(center, ext, &found, nearest) || !found) return false;
+    if (DistSqr(center, nearest) > maxDistance * maxDistance) return false;
     if (ref) *ref = found;
     if (hit) *hit = FromDt(nearest);
     return true;
 }
 
-bool NavWorld::Impl::NearestInIsland(Vec3 source, int island, dtPolyRef* ref, float* out) const {
+// Nearest polygon point among the polygons of one island: those near the source first, all
+// of the island when none of them is near.
+bool NavWorld::Impl::NearestInIsland(Vec3 source, int island, NavPolyRef* ref, float* out) {
     if (!ready || island < 0) return false;
     float center[3];
     ToDt(source, center);
-    IslandNearest nearest(*query, builder, island, center);
+    NavPolyRef bestRef = 0;
+    float best = 0.f;
+    float bestPoint[3] = {};
+    auto consider = [&](NavPolyRef r) {
+        if (builder.IslandOf(r) != island) return;
+        float closest[3];
+        if (!query->ClosestPointOnPoly(r, center, closest)) return;
+        const float d = DistSqr(center, closest);
+        if (bestRef && d >= best) return;
+        best = d;
+        bestRef = r;
+        Copy(bestPoint, closest);
+    };
     const float ext[3] = {0.5f, 2.f, 0.5f};
-    query->queryPolygons(center, ext, &filter, &nearest);
-    if (!nearest.ref())  // far from the island: look at all of it
-        for (dtPolyRef r : builder.IslandPolys(island)) nearest.Consider(r);
-    if (!nearest.ref()) return false;
-    *ref = nearest.ref();
-    dtVcopy(out, nearest.point());
+    query->QueryPolygons(center, ext, &polyScratch);
+    for (NavPolyRef r : polyScratch) consider(r);
+    if (!bestRef)  // far from the island: look at all of it
+        for (NavPolyRef r : builder.IslandPolys(island)) consider(r);
+    if (!bestRef) return false;
+    *ref = bestRef;
+    Copy(out, bestPoint);
     return true;
 }
 
-dtCrowdAgentParams NavWorld::Impl::AgentParams(const NavAgent& a) const {
-    dtCrowdAgentParams p{};
+NavAgentParams NavWorld::Impl::AgentParams(const NavAgent& a) const {
+    NavAgentParams p{};
     p.radius = std::clamp(a.radius, 0.01f, kMaxAgentRadius);
     p.height = std::max(a.height, 0.01f);
     p.maxAcceleration = std::max(a.acceleration, 0.f);
@@ -270,15 +249,15 @@ dtCrowdAgentParams NavWorld::Impl::AgentParams(const NavAgent& a) const {
     p.collisionQueryRange = p.radius * 8.f;
     p.pathOptimizationRange = p.radius * 30.f;
     p.separationWeight = 0.f;  // separation off: it keeps agents short of shared goals
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.updateFlags = kNavAnticipateTurns | kNavObstacleAvoidance | kNavOptimizeVisibility | kNavOptimizeTopology;
     p.obstacleAvoidanceType = static_cast<unsigned char>(NavAvoidanceBand(a.avoidancePriority()));
     p.queryFilterType = 0;
     return p;
 }
 
 // An obstacle is a crowd member that never steers; it is pinned back after every step.
-dtCrowdAgentParams NavWorld::Impl::ObstacleParams(const NavObstacle& o) const {
-    dtCrowdAgentParams p{};
+NavAgentParams NavWorld::Impl::ObstacleParams(const NavObstacle& o) const {
+    NavAgentParams p{};
     p.radius = std::clamp(o.radius, 0.01f, kMaxAgentRadius);
     p.height = std::max(o.height, 0.01f);
     p.collisionQueryRange = p.radius;
@@ -288,8 +267,8 @@ dtCrowdAgentParams NavWorld::Impl::ObstacleParams(const NavObstacle& o) const {
 
 // The crowd slot, or -2 when the crowd was full and has been rebuilt larger with everyone
 // placed again (the caller's member among them).
-int NavWorld::Impl::AddToCrowd(const float* pos, const dtCrowdAgentParams& params) {
-    const int idx = crowd->addAgent(pos, &params);
+int NavWorld::Impl::AddToCrowd(const float* pos, const NavAgentParams& params) {
+    const int idx = crowd->AddAgent(pos, params);
     if (idx >= 0) return idx;
     capacity = std::max(capacity * 2, static_cast<int>(agents.size() + obstacles.size()) + 16);
     InitCrowd();
@@ -303,7 +282,7 @@ bool NavWorld::Impl::Place(NavAgent* a) {
     a->approaching_ = false;
     a->crowdHalted_ = false;
     Transform& t = a->transform();
-    dtPolyRef ref = 0;
+    NavPolyRef ref = 0;
     Vec3 at;
     if (!Nearest(t.position(), kPlaceDistance, &ref, &at)) return false;
     float pos[3];
@@ -321,7 +300,7 @@ bool NavWorld::Impl::Place(NavAgent* a) {
 }
 
 void NavWorld::Impl::Unplace(NavAgent* a) {
-    if (a->crowdIndex_ >= 0 && ready) crowd->removeAgent(a->crowdIndex_);
+    if (a->crowdIndex_ >= 0 && ready) crowd->RemoveAgent(a->crowdIndex_);
     a->crowdIndex_ = -1;
     a->onMesh_ = false;
 }
@@ -329,80 +308,73 @@ void NavWorld::Impl::Unplace(NavAgent* a) {
 // Plans the whole path to the destination (snapped into the agent's island) and gives it
 // to the crowd.
 bool NavWorld::Impl::StartPath(NavAgent* a) {
-    dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
-    if (!ag || !ag->active) return false;
-    const dtPolyRef start = ag->corridor.getFirstPoly();
+    const int idx = a->crowdIndex_;
+    if (!crowd->IsActive(idx)) return false;
+    const NavPolyRef start = crowd->FirstPoly(idx);
     a->island_ = builder.IslandOf(start);
-    dtPolyRef end = 0;
+    NavPolyRef end = 0;
     float target[3];
     if (!NearestInIsland(a->destination_, a->island_, &end, target)) return false;
-    int count = 0;
-    query->findPath(start, end, ag->npos, target, &filter, path.data(), &count, kMaxPath);
+    float pos[3];
+    crowd->Position(idx, pos);
+    const int count = query->FindPath(start, end, pos, target, path.data(), kMaxPath);
     if (count <= 0) return false;
     if (path[static_cast<size_t>(count - 1)] != end) {  // cut short: aim at the end of what was found
         end = path[static_cast<size_t>(count - 1)];
         float clamped[3];
-        if (dtStatusFailed(query->closestPointOnPoly(end, target, clamped, nullptr))) return false;
-        dtVcopy(target, clamped);
+        if (!query->ClosestPointOnPoly(end, target, clamped)) return false;
+        Copy(target, clamped);
     }
-    ag->corridor.setCorridor(target, path.data(), count);
-    ag->boundary.reset();
-    ag->partial = false;
-    ag->topologyOptTime = 0.f;
-    ag->targetRef = end;
-    dtVcopy(ag->targetPos, target);
-    ag->targetPathqRef = DT_PATHQ_INVALID;
-    ag->targetReplan = false;
-    ag->targetReplanTime = 0.f;
-    ag->targetState = DT_CROWDAGENT_TARGET_VALID;
-    ag->ncorners = 0;
+    crowd->SetPath(idx, target, end, path.data(), count);
     a->destination_ = FromDt(target);
     a->targetRef_ = end;
     a->approaching_ = false;
     a->crowdHalted_ = false;
-    a->remaining_ = Flat(ag->npos, target);
+    a->remaining_ = Flat(pos, target);
     return true;
 }
 
 // Stands the agent still at once: without a target, or (halted) with a zero velocity while
 // the destination is kept on our side.
 void NavWorld::Impl::Halt(NavAgent* a, bool dropTarget) {
-    dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
-    if (!ag) return;
+    const int idx = a->crowdIndex_;
+    if (!crowd->HasSlot(idx)) return;
     if (dropTarget) {
-        crowd->resetMoveTarget(a->crowdIndex_);
+        crowd->ResetMoveTarget(idx);
     } else {
         const float zero[3] = {0.f, 0.f, 0.f};
-        crowd->requestMoveVelocity(a->crowdIndex_, zero);
+        crowd->RequestMoveVelocity(idx, zero);
     }
-    dtVset(ag->vel, 0.f, 0.f, 0.f);
-    dtVset(ag->nvel, 0.f, 0.f, 0.f);
-    dtVset(ag->dvel, 0.f, 0.f, 0.f);
+    crowd->StopAgent(idx);
     a->velocity_ = {};
     a->approaching_ = false;
 }
 
 // The straight path's next corner is the destination itself.
-bool NavWorld::Impl::TargetInSight(dtCrowdAgent* ag) {
+bool NavWorld::Impl::TargetInSight(int idx) {
     float verts[3 * 2];
     unsigned char flags[2];
-    dtPolyRef polys[2];
-    const int n = ag->corridor.findCorners(verts, flags, polys, 2, query.get(), &filter);
-    return n >= 1 && (flags[0] & DT_STRAIGHTPATH_END);
+    const int n = crowd->FindCorners(idx, verts, flags, 2);
+    return n >= 1 && (flags[0] & kNavCornerEnd);
 }
 
-void NavWorld::Impl::Aim(NavAgent* a, const dtCrowdAgent* ag) {
-    float vel[3] = {a->destination_.x - ag->npos[0], 0.f, a->destination_.z - ag->npos[2]};
+void NavWorld::Impl::Aim(NavAgent* a, const float* pos, float maxSpeed) {
+    float vel[3] = {a->destination_.x - pos[0], 0.f, a->destination_.z - pos[2]};
     const float len = std::sqrt(vel[0] * vel[0] + vel[2] * vel[2]);
-    if (len > 1e-5f) dtVscale(vel, vel, ag->params.maxSpeed / len);
-    else dtVset(vel, 0.f, 0.f, 0.f);
-    crowd->requestMoveVelocity(a->crowdIndex_, vel);
+    if (len > 1e-5f) {
+        const float k = maxSpeed / len;
+        vel[0] *= k, vel[1] *= k, vel[2] *= k;
+    } else {
+        vel[0] = vel[1] = vel[2] = 0.f;
+    }
+    crowd->RequestMoveVelocity(a->crowdIndex_, vel);
 }
 
-void NavWorld::Impl::Arrive(NavAgent* a, dtCrowdAgent* ag, bool snap) {
+void NavWorld::Impl::Arrive(NavAgent* a, bool snap) {
     if (snap) {
-        ToDt(a->destination_, ag->npos);
-        ag->corridor.reset(a->targetRef_, ag->npos);
+        float pos[3];
+        ToDt(a->destination_, pos);
+        crowd->PlaceOn(a->crowdIndex_, a->targetRef_, pos);
     }
     Halt(a, true);
     a->hasPath_ = false;
@@ -431,19 +403,20 @@ void NavWorld::Impl::Prepare(NavAgent* a) {
             if (a->hasPath_) a->pathPending_ = true;  // planned again from here
         }
     }
-    dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
-    const dtCrowdAgentParams want = AgentParams(*a);
-    if (want.radius != ag->params.radius || want.maxSpeed != ag->params.maxSpeed ||
-        want.maxAcceleration != ag->params.maxAcceleration || want.height != ag->params.height ||
-        want.obstacleAvoidanceType != ag->params.obstacleAvoidanceType)
-        crowd->updateAgentParameters(a->crowdIndex_, &want);
+    const int idx = a->crowdIndex_;
+    const NavAgentParams want = AgentParams(*a);
+    const NavAgentParams have = crowd->AgentParams(idx);
+    if (want.radius != have.radius || want.maxSpeed != have.maxSpeed ||
+        want.maxAcceleration != have.maxAcceleration || want.height != have.height ||
+        want.obstacleAvoidanceType != have.obstacleAvoidanceType)
+        crowd->UpdateAgentParams(idx, want);
 
     if (a->pathPending_) {
         a->pathPending_ = false;
         if (a->hasPath_ && !StartPath(a)) a->hasPath_ = false;
     }
     if (!a->hasPath_) {
-        if (ag->targetState != DT_CROWDAGENT_TARGET_NONE) Halt(a, true);
+        if (crowd->HasTarget(idx)) Halt(a, true);
         a->remaining_ = 0.f;
         a->crowdHalted_ = false;
         return;
@@ -461,58 +434,72 @@ void NavWorld::Impl::Prepare(NavAgent* a) {
         a->crowdHalted_ = false;
         return;
     }
-    const float d = Flat(ag->npos, &a->destination_.x);
-    const float approach = std::max(2.f * ag->params.radius, 0.3f);  // the crowd brakes within 2 radii
+    float pos[3];
+    crowd->Position(idx, pos);
+    const NavAgentParams params = crowd->AgentParams(idx);
+    const float d = Flat(pos, &a->destination_.x);
+    const float approach = std::max(2.f * params.radius, 0.3f);  // the crowd brakes within 2 radii
     if (a->approaching_) {
         if (d > approach + 0.3f) {  // pushed away: back to the path
-            if (!StartPath(a)) Arrive(a, ag, false);
+            if (!StartPath(a)) Arrive(a, false);
             return;
         }
-        Aim(a, ag);
-    } else if (d <= approach && TargetInSight(ag)) {
+        Aim(a, pos, params.maxSpeed);
+    } else if (d <= approach && TargetInSight(idx)) {
         a->approaching_ = true;
-        Aim(a, ag);
+        Aim(a, pos, params.maxSpeed);
     }
 }
 
 void NavWorld::Impl::Finish(NavAgent* a, float dt) {
     if (a->crowdIndex_ < 0) return;
-    dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
+    const int idx = a->crowdIndex_;
+    const NavAgentParams params = crowd->AgentParams(idx);
+    float pos[3];
+    crowd->Position(idx, pos);
     if (a->hasPath_ && !a->stopped_ && a->approaching_) {
         // Several agents bound for one spot (everyone leaves by the same exit) can hold each
         // other off it for ever: an agent the crowd barely moved on its final approach steps
         // on through them.
-        const float full = ag->params.maxSpeed * dt;
-        const float d = Flat(ag->npos, &a->destination_.x);
-        if (d > 1e-4f && Flat(ag->npos, &a->placedAt_.x) < 0.5f * full) {
+        const float full = params.maxSpeed * dt;
+        const float d = Flat(pos, &a->destination_.x);
+        if (d > 1e-4f && Flat(pos, &a->placedAt_.x) < 0.5f * full) {
             const float t = std::min(1.f, 0.5f * full / d);
-            const float next[3] = {ag->npos[0] + (a->destination_.x - ag->npos[0]) * t, ag->npos[1],
-                                   ag->npos[2] + (a->destination_.z - ag->npos[2]) * t};
-            ag->corridor.movePosition(next, query.get(), &filter);
-            dtVcopy(ag->npos, ag->corridor.getPos());
+            const float next[3] = {pos[0] + (a->destination_.x - pos[0]) * t, pos[1],
+                                   pos[2] + (a->destination_.z - pos[2]) * t};
+            crowd->MoveAlongSurface(idx, next);
+            crowd->Position(idx, pos);
         }
     }
     if (a->hasPath_ && !a->stopped_) {
-        const float d = Flat(ag->npos, &a->destination_.x);
+        const float d = Flat(pos, &a->destination_.x);
         if (d <= std::max(a->stoppingDistance, 0.005f)) {
-            Arrive(a, ag, d <= 0.05f);
-        } else if (a->approaching_ && d <= ag->params.maxSpeed * dt + 1e-4f) {
-            Arrive(a, ag, true);  // the next step would reach it
-        } else if (a->approaching_ || ag->ncorners == 0) {
-            a->remaining_ = d;
+            Arrive(a, d <= 0.05f);
+        } else if (a->approaching_ && d <= params.maxSpeed * dt + 1e-4f) {
+            Arrive(a, true);  // the next step would reach it
         } else {
-            float sum = Flat(ag->npos, &ag->cornerVerts[0]);
-            for (int i = 1; i < ag->ncorners; ++i) sum += Flat(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
-            if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
-                sum += Flat(&ag->cornerVerts[(ag->ncorners - 1) * 3], &a->destination_.x);
-            a->remaining_ = sum;
+            float cornerVerts[3 * kMaxCorners];
+            unsigned char cornerFlags[kMaxCorners];
+            const int ncorners = a->approaching_ ? 0 : crowd->Corners(idx, cornerVerts, cornerFlags, kMaxCorners);
+            if (a->approaching_ || ncorners == 0) {
+                a->remaining_ = d;
+            } else {
+                float sum = Flat(pos, &cornerVerts[0]);
+                for (int i = 1; i < ncorners; ++i) sum += Flat(&cornerVerts[(i - 1) * 3], &cornerVerts[i * 3]);
+                if (!(cornerFlags[ncorners - 1] & kNavCornerEnd))
+                    sum += Flat(&cornerVerts[(ncorners - 1) * 3], &a->destination_.x);
+                a->remaining_ = sum;
+            }
         }
+        crowd->Position(idx, pos);  // an arrival may have set it on the destination
     }
     const bool moving = a->hasPath_ && !a->stopped_;
-    TrackHeadway(a, ag, moving ? dt : 0.f);
-    a->velocity_ = moving ? FromDt(ag->vel) : Vec3{};
+    TrackHeadway(a, pos, params.radius, moving ? dt : 0.f);
+    float vel[3];
+    crowd->Velocity(idx, vel);
+    a->velocity_ = moving ? FromDt(vel) : Vec3{};
     Transform& t = a->transform();
-    const Vec3 at = FromDt(ag->npos);
+    const Vec3 at = FromDt(pos);
     t.setPosition(at);
     a->placedAt_ = at;
     const float vx = a->velocity_.x, vz = a->velocity_.z;
@@ -538,7 +525,7 @@ void NavWorld::Impl::PlaceObstacle(NavObstacle* o) {
 }
 
 void NavWorld::Impl::UnplaceObstacle(NavObstacle* o) {
-    if (o->crowdIndex_ >= 0 && ready) crowd->removeAgent(o->crowdIndex_);
+    if (o->crowdIndex_ >= 0 && ready) crowd->RemoveAgent(o->crowdIndex_);
     o->crowdIndex_ = -1;
 }
 
@@ -564,16 +551,16 @@ void NavWorld::Impl::RefreshObstacles(float dt) {
 }
 
 // Headway of a walking agent; held up too long, the obstacles around it let it through.
-void NavWorld::Impl::TrackHeadway(NavAgent* a, const dtCrowdAgent* ag, float dt) {
-    if (dt <= 0.f || Flat(ag->npos, &a->progressAt_.x) > kHeadway) {
-        a->progressAt_ = FromDt(ag->npos);
+void NavWorld::Impl::TrackHeadway(NavAgent* a, const float* pos, float radius, float dt) {
+    if (dt <= 0.f || Flat(pos, &a->progressAt_.x) > kHeadway) {
+        a->progressAt_ = FromDt(pos);
         a->stuckSeconds_ = 0.f;
         return;
     }
     a->stuckSeconds_ += dt;
     if (a->stuckSeconds_ < kStuckSeconds) return;
     a->stuckSeconds_ = 0.f;
-    YieldObstaclesAround(ag->npos, ag->params.radius);
+    YieldObstaclesAround(pos, radius);
 }
 
 void NavWorld::Impl::YieldObstaclesAround(const float* pos, float radius) {
@@ -598,10 +585,9 @@ bool NavWorld::Impl::AgentOverlaps(const NavObstacle& o) const {
 void NavWorld::Impl::PinObstacles() {
     for (NavObstacle* o : obstacles) {
         if (o->crowdIndex_ < 0) continue;
-        dtCrowdAgent* ag = crowd->getEditableAgent(o->crowdIndex_);
-        ToDt(o->placedAt_, ag->npos);
-        dtVset(ag->vel, 0.f, 0.f, 0.f);
-        dtVset(ag->nvel, 0.f, 0.f, 0.f);
+        float pos[3];
+        ToDt(o->placedAt_, pos);
+        crowd->Pin(o->crowdIndex_, pos);
     }
 }
 
@@ -640,7 +626,7 @@ void NavWorld::Step(float dt) {
     }
     w.RefreshObstacles(std::max(dt, 0.f));
     for (size_t i = 0; i < w.agents.size(); ++i) w.Prepare(w.agents[i]);
-    if (dt > 0.f) w.crowd->update(dt, nullptr);
+    if (dt > 0.f) w.crowd->Update(dt);
     w.PinObstacles();
     for (size_t i = 0; i < w.agents.size(); ++i) w.Finish(w.agents[i], std::max(dt, 0.f));
 }
@@ -678,6 +664,20 @@ void NavWorld::Reset() {
     w.rebuilds = 0;
     w.lastRebuildMs = 0.0;
 }
+
+void NavWorld::UseBackend(std::unique_ptr<NavBackend> backend) {
+    if (!backend) return;
+    Reset();
+    Impl& w = *impl_;
+    w.crowd.reset();
+    w.query.reset();
+    w.builder.SetBackend(backend.get());
+    w.backend = std::move(backend);
+    w.query = w.backend->MakeQuery();
+    w.crowd = w.backend->MakeCrowd();
+}
+
+const char* NavWorld::BackendName() const { return impl_->backend->Name(); }
 
 void NavWorld::AddAgent(NavAgent* agent) {
     Impl& w = *impl_;

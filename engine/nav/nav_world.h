@@ -1,6 +1,6 @@
 #pragma once
-// The navigation world of the scene: one mesh built with Recast from the enabled NavSurface
-// rectangles minus the NavBlocker boxes (grown by the agent radius), and one DetourCrowd that
+// The navigation world of the scene: one mesh built from the enabled NavSurface
+// rectangles minus the NavBlocker boxes (grown by the agent radius), and one crowd that
 // steers the enabled agents around each other and around the enabled obstacles. The frame
 // loop steps it before Update; a change of surfaces or blockers (a room built, moved or
 // hidden) rebuilds the mesh at the next step and puts every agent back on it.
@@ -11,6 +11,7 @@
 namespace engine {
 
 class NavAgent;
+class NavBackend;
 class NavObstacle;
 class NavSurface;
 class NavBlocker;
@@ -30,6 +31,9 @@ public:
     void MarkDirty();
     // Drops the mesh, the crowd and every registration (tests, shutdown).
     void Reset();
+    // Resets, then navigates with `backend` from now on (the first of NavBackends() until then).
+    void UseBackend(std::unique_ptr<NavBackend> backend);
+    const char* BackendName() const;
 
     // Registration by the components.
     void AddAgent(NavAgent* agent);

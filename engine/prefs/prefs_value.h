@@ -1,6 +1,7 @@
 #pragma once
 // A stored preference value and the helpers both stores use to read and write it.
-#include <bit>
+#include "engine/core/compat/bit.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ inline bool PrefsValueEquals(const PrefsValue& stored, std::int32_t v) {
 }
 inline bool PrefsValueEquals(const PrefsValue& stored, float v) {
     const auto* s = std::get_if<float>(&stored);
-    return s && std::bit_cast<std::uint32_t>(*s) == std::bit_cast<std::uint32_t>(v);
+    return s && engine::compat::bit_cast<std::uint32_t>(*s) == engine::compat::bit_cast<std::uint32_t>(v);
 }
 inline bool PrefsValueEquals(const PrefsValue& stored, std::string_view v) {
     const auto* s = std::get_if<std::string>(&stored);

@@ -4,10 +4,10 @@
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 
-#include <bit>
 #include <filesystem>
 #include <limits>
 
+#include "engine/core/compat/bit.h"
 #include "engine/core/log.h"
 #include "engine/prefs/save_file_access.h"
 #include "engine/prefs/save_file_aside.h"
@@ -98,7 +98,8 @@ std::optional<PrefsValue> ReadRowValue(sqlite3_stmt* s) {
         }
         case Kind::Float: {
             if (hasInt)
-                return PrefsValue(std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(s, 2))));
+                return PrefsValue(
+                    engine::compat::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(s, 2))));
             const int type = sqlite3_column_type(s, 3);
             if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
             return PrefsValue(static_cast<float>(sqlite3_column_double(s, 3)));
@@ -350,7 +351,7 @@ bool SqlitePrefsStore::WriteEntry(const std::string& key, const Entry& entry, st
         sqlite3_bind_int64(s, 3, *i);
     } else if (const auto* f = std::get_if<float>(&entry.value)) {
         sqlite3_bind_int(s, 2, static_cast<int>(Kind::Float));
-        sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
+        sqlite3_bind_int64(s, 3, engine::compat::bit_cast<std::uint32_t>(*f));
         sqlite3_bind_double(s, 4, static_cast<double>(*f));
     } else {
         const std::string& text = std::get<std::string>(entry.value);

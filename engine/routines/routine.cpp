@@ -16,13 +16,13 @@ void Routine::promise_type::unhandled_exception() {
     done = true;
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+engine::compat::coro::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::Seconds;
     until = Time::time() + static_cast<double>(w.seconds);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+engine::compat::coro::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     wait = WaitKind::RealSeconds;
     until = Time::unscaledTime() + static_cast<double>(w.seconds);
     return {};

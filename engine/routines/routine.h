@@ -8,7 +8,8 @@
 //       co_await engine::NextFrame{};
 //       co_await OtherRoutine();                 // nested: waits until it has finished
 //   }
-#include <coroutine>
+#include "engine/core/compat/coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -26,7 +27,7 @@ struct WaitForSecondsRealtime {
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = engine::compat::coro::coroutine_handle<promise_type>;
 
     enum class WaitKind { None, Frame, Seconds, RealSeconds, Child };
 
@@ -38,25 +39,25 @@ public:
         bool done = false;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept {
+        engine::compat::coro::suspend_always initial_suspend() noexcept { return {}; }
+        engine::compat::coro::suspend_always final_suspend() noexcept {
             done = true;
             return {};
         }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(NextFrame) {
+        engine::compat::coro::suspend_always await_transform(NextFrame) {
             wait = WaitKind::Frame;
             return {};
         }
-        std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForSecondsRealtime w);
+        engine::compat::coro::suspend_always await_transform(WaitForSeconds w);
+        engine::compat::coro::suspend_always await_transform(WaitForSecondsRealtime w);
         // Nested routine: it starts at once; this one resumes when it has finished.
         struct ChildAwaiter {
             Handle child;
             bool await_ready() const noexcept { return !child || child.promise().done; }
-            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_suspend(engine::compat::coro::coroutine_handle<>) const noexcept {}
             void await_resume() const noexcept {}
         };
         ChildAwaiter await_transform(Routine&& r);

@@ -1,5 +1,6 @@
 #include "economy/currency_mgr.h"
 
+#include "engine/core/compat/charconv.h"
 #include "engine/core/dotnet_format.h"
 #include "engine/core/log.h"
 #include "framework/local_save.h"
@@ -7,7 +8,6 @@
 #include "framework/util.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -24,7 +24,7 @@ bool IsWholeNumberBeyondRange(std::string_view text) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
     double v = 0;
-    return std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range;
+    return engine::compat::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range;
 }
 
 double LoadBalance(std::string_view key, std::string_view defaultText) {

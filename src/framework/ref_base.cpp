@@ -1,10 +1,10 @@
 #include "framework/ref_base.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <fmt/format.h>
 
+#include "engine/core/compat/charconv.h"
 #include "engine/core/log.h"
 
 namespace warden {
@@ -28,7 +28,7 @@ F ParseCellReal(std::string_view text) {
     text = WithoutPlus(text);
     if (!LooksDecimal(text)) return F{0};
     F value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::compat::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return F{0};
     return value;
 }
@@ -38,7 +38,7 @@ bool IsDecimalZero(std::string_view text) {
     text = WithoutPlus(text);
     if (!LooksDecimal(text)) return false;
     double value = 1.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::compat::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc{} && end == text.data() + text.size() && value == 0.0;
 }
 
@@ -49,7 +49,7 @@ const RefRow* RefBase::lineValue = nullptr;
 int ParseCellInt(std::string_view text) {
     text = WithoutPlus(text);
     int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::compat::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return 0;
     return value;
 }
@@ -91,7 +91,7 @@ int RefBase::GetInt(std::string_view column) const {
     if (cell == nullptr || cell->empty()) return 0;
     const std::string_view text = WithoutPlus(*cell);
     int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::compat::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc{} && end == text.data() + text.size()) return value;
     if (ec == std::errc::result_out_of_range && end == text.data() + text.size()) {
         // A whole number too large for an int reads as the nearest int.

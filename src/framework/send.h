@@ -4,6 +4,7 @@
 // Callbacks registered during a post are first called by the next post; callbacks removed
 // during a post are still called by the running one; nested posts run depth-first.
 // Steady-state posts do not allocate: snapshots reuse one buffer per nesting depth.
+#include "engine/core/compat/span.h"
 #include "framework/msg_args.h"
 #include "framework/send_type.h"
 #include "framework/singleton.h"
@@ -108,7 +109,7 @@ public:
     }
     static MsgArgs EmptyArgs() {
         static const std::array<MsgArg, 0> empty{};
-        return MsgArgs(empty.data(), 0);
+        return engine::compat::SpanOf(empty.data(), 0);
     }
 
 private:

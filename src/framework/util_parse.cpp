@@ -1,9 +1,9 @@
 #include "framework/util_parse.h"
 
-#include <charconv>
 #include <string>
 #include <system_error>
 
+#include "engine/core/compat/charconv.h"
 #include "engine/core/log.h"
 
 namespace warden::util {
@@ -57,7 +57,8 @@ const char* ParseInvariant(std::string_view s, double& out) {
     if (i != s.size()) return kBadFormat;
 
     double v = 0;
-    const auto r = std::from_chars(s.data() + body, s.data() + s.size(), v, std::chars_format::general);
+    const auto r =
+        engine::compat::from_chars(s.data() + body, s.data() + s.size(), v, engine::compat::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         if (seenNonZero && order > 0) return kOutOfRange;
         v = 0;  // too small to hold: reads as zero

@@ -20,6 +20,8 @@ constexpr int kMinWidth = 200;
 constexpr int kMinHeight = 300;
 }  // namespace
 
+DesktopHost::DesktopHost(Options options) : options_(std::move(options)) {}
+
 std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("no display: ") + SDL_GetError());
@@ -58,6 +60,10 @@ std::unique_ptr<DesktopHost> DesktopHost::Create(Options options) {
     Application::quitAvailable = true;
     SdlRenderer* r = host->renderer_.get();
     FrameLoop::Hooks().render = [r] { r->Render(); };
+    DesktopHost* self = host.get();
+    FrameLoop::Hooks().input = [self] {
+        if (!self->PumpEvents()) self->windowOpen_ = false;
+    };
     return host;
 }
 
@@ -126,27 +132,28 @@ void DesktopHost::Run() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     std::int64_t frames = 0;
-    bool running = true;
-    FrameLoop::Hooks().input = [this, &running] {
-        if (!PumpEvents()) running = false;
-    };
-    while (running && !Application::quitRequested()) {
+    while (windowOpen_ && !Application::quitRequested()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         // Long stalls (a dragged window, a debugger) count as one slow frame, not a jump.
         const float dt = static_cast<float>(std::min(0.25, static_cast<double>(now - last) / freq));
         last = now;
-        FrameLoop::RunFrame(dt);
+        if (!Step(dt)) break;
         ++frames;
         if (options_.maxFrames >= 0 && frames >= options_.maxFrames) break;
         if (options_.maxSeconds >= 0 && Time::time() >= options_.maxSeconds) break;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < frameBudget) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
     }
-    FrameLoop::Hooks().input = nullptr;
     if (!quitSent_) {
         quitSent_ = true;
         Application::NotifyQuit();
     }
+}
+
+bool DesktopHost::Step(float seconds) {
+    if (!windowOpen_ || Application::quitRequested()) return false;
+    FrameLoop::RunFrame(seconds);
+    return windowOpen_ && !Application::quitRequested();
 }
 
 bool DesktopHost::SaveScreenshot(const std::string& pngFile) { return renderer_->SavePng(pngFile); }

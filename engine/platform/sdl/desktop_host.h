@@ -40,6 +40,10 @@ public:
     // Runs frames until the window is closed, quit is requested or a limit is reached.
     // The quit event (Application::NotifyQuit) is sent before it returns.
     void Run();
+    // One frame of `seconds` real time: the window's events, then the frame loop. False when
+    // the window was closed or quit was requested (hosts that are handed frames one at a time,
+    // like the browser's, drive the window through this instead of Run).
+    bool Step(float seconds);
     // Writes the last drawn frame.
     bool SaveScreenshot(const std::string& pngFile);
 
@@ -47,7 +51,8 @@ public:
     std::function<void()> onBack;
 
 private:
-    explicit DesktopHost(Options options) : options_(std::move(options)) {}
+    // Out of line: the renderer is known only where the host is built.
+    explicit DesktopHost(Options options);
     bool PumpEvents();
     // Window coordinates to game pixels (the area the game is drawn in).
     Vec2 ToScreen(float windowX, float windowY) const;
@@ -56,6 +61,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool quitSent_ = false;
+    bool windowOpen_ = true;
 };
 
 }  // namespace engine

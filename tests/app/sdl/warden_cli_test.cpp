@@ -189,4 +189,39 @@ TEST_F(WardenCli, BadOptionsAreRejectedWithAMessage) {
     EXPECT_NE(Log().find("--screenshot"), std::string::npos);
 }
 
+// The asset roots come from --assets when given: a copy of the shipped assets and of the
+// build's art elsewhere runs the game as the built-in roots do, and a folder without them
+// is what the game reads (and reports), not the built-in ones.
+TEST_F(WardenCli, AssetsOptionSetsTheAssetRoots) {
+    const fs::path shipped = dir / "shipped", art = dir / "art", empty = dir / "empty";
+    fs::create_directories(shipped);
+    fs::create_directories(art);
+    for (const char* sub : {"refdata", "ui", "Prefab", "fonts"})
+        fs::copy(fs::path(WARDEN_ASSET_DIR) / sub, shipped / sub, fs::copy_options::recursive);
+    for (const char* sub : {"Atlas", "Sound"})
+        fs::copy(fs::path(WARDEN_GEN_ASSET_DIR) / sub, art / sub, fs::copy_options::recursive);
+    fs::create_directories(empty);
+
+    const fs::path moved = dir / "moved.json";
+    ASSERT_EQ(Run("--headless --seconds 1 --assets '" + shipped.string() + "' --assets '" + art.string() +
+                  "' --report '" + moved.string() + "' --save '" + (dir / "a.db").string() + "'"),
+              0)
+        << Log();
+    auto r = Report(moved);
+    EXPECT_EQ(r["windows_opened"], nlohmann::json::array({"LoadingWindow", "MainWindow"}));
+    EXPECT_EQ(r["errors"].get<int>(), 0) << Log();
+
+    const fs::path bare = dir / "bare.json";
+    ASSERT_EQ(Run("--headless --seconds 1 --assets '" + empty.string() + "' --report '" + bare.string() +
+                  "' --save '" + (dir / "b.db").string() + "'"),
+              0)
+        << Log();
+    r = Report(bare);
+    EXPECT_GT(r["errors"].get<int>(), 0);
+    EXPECT_EQ(r["windows_opened"], nlohmann::json::array());
+
+    EXPECT_NE(Run("--headless --frames 1 --assets '" + (dir / "missing").string() + "'"), 0);
+    EXPECT_NE(Log().find("--assets"), std::string::npos) << Log();
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(NavAgentTest, WalksAroundABlockerToATargetBehindIt) {
+TEST_P(NavAgentTest, WalksAroundABlockerToATargetBehindIt) {
     Blocker({-0.4f, 0.5f, 0.f}, {2.2f, 1.f, 0.4f});  // a wall across X -1.5..0.7 at Z 0, gap above X 0.9
     engine::NavAgent* a = Agent({-0.5f, 0.f, -2.5f});
     ASSERT_TRUE(a->SetDestination({-0.5f, 0.f, 2.5f}));
@@ -49,7 +49,7 @@ TEST_F(NavAgentTest, WalksAroundABlockerToATargetBehindIt) {
     EXPECT_EQ(a->velocity(), Vec3{});
 }
 
-TEST_F(NavAgentTest, UnreachableTargetsSnapToTheNearestWalkablePoint) {
+TEST_P(NavAgentTest, UnreachableTargetsSnapToTheNearestWalkablePoint) {
     Blocker({0.f, 0.5f, 1.f}, {1.f, 1.f, 1.f});  // X -0.5..0.5, Z 0.5..1.5; grown: Z 0.3..1.7
     struct Case {
         const char* what;
@@ -68,7 +68,7 @@ TEST_F(NavAgentTest, UnreachableTargetsSnapToTheNearestWalkablePoint) {
     }
 }
 
-TEST_F(NavAgentTest, ATargetOnAnotherFloorIsNotReached) {
+TEST_P(NavAgentTest, ATargetOnAnotherFloorIsNotReached) {
     Floor({-5.6f, 0.f, 0.f}, 3.f, 7.f, "next room");  // 2.6 units of nothing between the floors
     engine::NavAgent* a = Agent({0.f, 0.f, 0.f});
     ASSERT_TRUE(WalkTo(a, {-5.6f, 0.f, 0.f}));
@@ -77,7 +77,7 @@ TEST_F(NavAgentTest, ATargetOnAnotherFloorIsNotReached) {
     EXPECT_GE(Pos(a).x, -1.51f);
 }
 
-TEST_F(NavAgentTest, AgentsMeetingHeadOnInACorridorBothArriveAndTheLessImportantGivesWay) {
+TEST_P(NavAgentTest, AgentsMeetingHeadOnInACorridorBothArriveAndTheLessImportantGivesWay) {
     // A corridor 1.2 wide beside the room floor; the important agent comes from either end.
     Floor({-4.f, 0.f, 0.f}, 1.2f, 8.f, "corridor");  // X -4.6..-3.4
     struct Case {
@@ -109,7 +109,7 @@ TEST_F(NavAgentTest, AgentsMeetingHeadOnInACorridorBothArriveAndTheLessImportant
     }
 }
 
-TEST_F(NavAgentTest, WalksAroundAnObstacleThatStaysPut) {
+TEST_P(NavAgentTest, WalksAroundAnObstacleThatStaysPut) {
     engine::NavObstacle* o = Obstacle({0.f, 0.f, 0.f}, 0.3f);
     engine::NavAgent* a = Agent({0.f, 0.f, -2.5f});
     ASSERT_TRUE(a->SetDestination({0.f, 0.f, 2.5f}));
@@ -120,7 +120,7 @@ TEST_F(NavAgentTest, WalksAroundAnObstacleThatStaysPut) {
     EXPECT_EQ(o->transform().position(), (Vec3{0.f, 0.f, 0.f}));
 }
 
-TEST_F(NavAgentTest, ObstaclesAcrossACorridorLetAHeldUpAgentThroughAndThenStandAgain) {
+TEST_P(NavAgentTest, ObstaclesAcrossACorridorLetAHeldUpAgentThroughAndThenStandAgain) {
     // A corridor 0.9 wide, closed by two obstacles side by side: nobody can walk round them.
     Floor({-4.f, 0.f, 0.f}, 0.9f, 8.f, "corridor");  // X -4.45..-3.55
     engine::NavObstacle* left = Obstacle({-4.2f, 0.f, 0.f});
@@ -138,7 +138,7 @@ TEST_F(NavAgentTest, ObstaclesAcrossACorridorLetAHeldUpAgentThroughAndThenStandA
     EXPECT_TRUE(RunUntil(8.f, [a] { return Arrived(a); }));
 }
 
-TEST_F(NavAgentTest, HaltingKeepsTheAgentInPlaceAndReleasingContinues) {
+TEST_P(NavAgentTest, HaltingKeepsTheAgentInPlaceAndReleasingContinues) {
     engine::NavAgent* a = Agent({0.f, 0.f, -3.f});
     ASSERT_TRUE(a->SetDestination({0.f, 0.f, 3.f}));
     Run(1.f);
@@ -156,7 +156,7 @@ TEST_F(NavAgentTest, HaltingKeepsTheAgentInPlaceAndReleasingContinues) {
     EXPECT_LT(Flat(Pos(a), {0.f, 0.f, 3.f}), 0.05f);
 }
 
-TEST_F(NavAgentTest, ResetPathStopsTheWalk) {
+TEST_P(NavAgentTest, ResetPathStopsTheWalk) {
     engine::NavAgent* a = Agent({0.f, 0.f, -3.f});
     ASSERT_TRUE(a->SetDestination({0.f, 0.f, 3.f}));
     Run(0.5f);
@@ -169,7 +169,7 @@ TEST_F(NavAgentTest, ResetPathStopsTheWalk) {
     EXPECT_EQ(a->remainingDistance(), 0.f);
 }
 
-TEST_F(NavAgentTest, DisablingMidWalkStopsItAndEnablingPutsItBackOnTheMesh) {
+TEST_P(NavAgentTest, DisablingMidWalkStopsItAndEnablingPutsItBackOnTheMesh) {
     engine::NavAgent* a = Agent({0.f, 0.f, -3.f});
     ASSERT_TRUE(a->SetDestination({0.f, 0.f, 3.f}));
     Run(0.5f);
@@ -189,7 +189,7 @@ TEST_F(NavAgentTest, DisablingMidWalkStopsItAndEnablingPutsItBackOnTheMesh) {
     EXPECT_LT(Flat(Pos(a), {0.f, 0.f, 2.f}), 0.05f);
 }
 
-TEST_F(NavAgentTest, FacesWhereItWalksAtItsTurningSpeed) {
+TEST_P(NavAgentTest, FacesWhereItWalksAtItsTurningSpeed) {
     engine::NavAgent* a = Agent({0.f, 0.f, 2.f});
     a->angularSpeed = 360.f;
     a->transform().setRotation(engine::Quat::Euler({0.f, 0.f, 0.f}));  // facing +Z
@@ -202,7 +202,7 @@ TEST_F(NavAgentTest, FacesWhereItWalksAtItsTurningSpeed) {
     EXPECT_NEAR(std::fabs(std::remainder(a->transform().rotation().EulerAngles().y, 360.f)), 180.f, 2.f);
 }
 
-TEST_F(NavAgentTest, KeepsItsDestinationWhenTheMeshIsRebuiltOrItIsMovedByHand) {
+TEST_P(NavAgentTest, KeepsItsDestinationWhenTheMeshIsRebuiltOrItIsMovedByHand) {
     engine::NavAgent* a = Agent({0.f, 0.f, -3.f});
     ASSERT_TRUE(a->SetDestination({0.f, 0.f, 3.f}));
     Run(0.5f);
@@ -217,11 +217,13 @@ TEST_F(NavAgentTest, KeepsItsDestinationWhenTheMeshIsRebuiltOrItIsMovedByHand) {
     EXPECT_LT(Flat(Pos(a), {0.f, 0.f, 3.f}), 0.05f);
 }
 
-TEST_F(NavAgentTest, AnAgentAndAnObstacleOnOneObjectDoNotTrapIt) {
+TEST_P(NavAgentTest, AnAgentAndAnObstacleOnOneObjectDoNotTrapIt) {
     engine::NavAgent* a = Agent({0.f, 0.f, -2.f});
     a->gameObject().AddComponent<engine::NavObstacle>();
     ASSERT_TRUE(WalkTo(a, {0.f, 0.f, 2.f}));
     EXPECT_LT(Flat(Pos(a), {0.f, 0.f, 2.f}), 0.05f);
 }
+
+NAV_TEST_ON_EVERY_BACKEND(NavAgentTest);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
-// A small navigation scene built in code, stepped directly at 30 frames a second.
+// A small navigation scene built in code, stepped directly at 30 frames a second, once on
+// each navigation backend built into the program (TEST_P, instantiated with
+// NAV_TEST_ON_EVERY_BACKEND).
+#include "engine/nav/nav_backend.h"
 #include "engine/nav/nav_components.h"
 #include "engine/nav/nav_world.h"
 #include "engine/scene/scene.h"
@@ -16,14 +19,18 @@ using engine::Vec3;
 
 inline float Flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-class NavScene : public ::testing::Test {
+inline std::string BackendName(const ::testing::TestParamInfo<engine::NavBackendEntry>& info) {
+    return info.param.name;
+}
+
+class NavScene : public ::testing::TestWithParam<engine::NavBackendEntry> {
 protected:
     static constexpr float kDt = 1.f / 30.f;
 
-    void SetUp() override { engine::NavWorld::Instance().Reset(); }
+    void SetUp() override { engine::NavWorld::Instance().UseBackend(GetParam().make()); }
     void TearDown() override {
         engine::Scene::Current().Clear();
-        engine::NavWorld::Instance().Reset();
+        engine::NavWorld::Instance().UseBackend(engine::MakeDefaultNavBackend());
     }
 
     engine::NavWorld& world() { return engine::NavWorld::Instance(); }
@@ -79,3 +86,10 @@ protected:
 };
 
 }  // namespace nav_test
+
+namespace engine {
+inline void PrintTo(const NavBackendEntry& entry, std::ostream* os) { *os << entry.name; }
+}  // namespace engine
+
+#define NAV_TEST_ON_EVERY_BACKEND(suite) \
+    INSTANTIATE_TEST_SUITE_P(Backends, suite, ::testing::ValuesIn(::engine::NavBackends()), ::nav_test::BackendName)

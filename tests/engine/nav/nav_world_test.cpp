@@ -11,7 +11,7 @@ using nav_test::Flat;
 
 class NavWorldTest : public nav_test::NavScene {};
 
-TEST_F(NavWorldTest, SamplePositionFindsTheNearestFloorPointWithinTheDistance) {
+TEST_P(NavWorldTest, SamplePositionFindsTheNearestFloorPointWithinTheDistance) {
     Floor({0.f, 0.f, 0.f}, 3.f, 7.f);  // X -1.5..1.5, Z -3.5..3.5
     struct Case {
         Vec3 source;
@@ -36,7 +36,7 @@ TEST_F(NavWorldTest, SamplePositionFindsTheNearestFloorPointWithinTheDistance) {
     }
 }
 
-TEST_F(NavWorldTest, BlockersCutHolesGrownByTheAgentRadius) {
+TEST_P(NavWorldTest, BlockersCutHolesGrownByTheAgentRadius) {
     Floor({0.f, 0.f, 0.f}, 3.f, 7.f);
     Blocker({0.f, 0.5f, 0.f}, {1.f, 1.f, 1.f});  // X, Z -0.5..0.5
     Vec3 hit;
@@ -52,7 +52,7 @@ TEST_F(NavWorldTest, BlockersCutHolesGrownByTheAgentRadius) {
     EXPECT_FALSE(world().SamplePosition({0.f, 0.f, -1.65f}, 0.1f, &hit));
 }
 
-TEST_F(NavWorldTest, RebuildsWhenSurfacesAreAddedMovedOrDisabledAndOnlyThen) {
+TEST_P(NavWorldTest, RebuildsWhenSurfacesAreAddedMovedOrDisabledAndOnlyThen) {
     Floor({0.f, 0.f, 0.f}, 3.f, 7.f);
     EXPECT_TRUE(world().HasMesh());
     EXPECT_EQ(world().RebuildCount(), 1);
@@ -86,7 +86,7 @@ TEST_F(NavWorldTest, RebuildsWhenSurfacesAreAddedMovedOrDisabledAndOnlyThen) {
     EXPECT_EQ(world().RebuildCount(), rebuilt);
 }
 
-TEST_F(NavWorldTest, NoSurfaceMeansNoMeshAndAgentsStayPut) {
+TEST_P(NavWorldTest, NoSurfaceMeansNoMeshAndAgentsStayPut) {
     EXPECT_FALSE(world().HasMesh());
     EXPECT_FALSE(world().SamplePosition({0.f, 0.f, 0.f}, 100.f, nullptr));
     engine::NavAgent* a = Agent({0.f, 0.f, 0.f});
@@ -96,7 +96,7 @@ TEST_F(NavWorldTest, NoSurfaceMeansNoMeshAndAgentsStayPut) {
     EXPECT_EQ(Pos(a), (Vec3{0.f, 0.f, 0.f}));
 }
 
-TEST_F(NavWorldTest, DestroyedObjectsAreDroppedWithoutDanglingPointers) {
+TEST_P(NavWorldTest, DestroyedObjectsAreDroppedWithoutDanglingPointers) {
     engine::NavSurface* floor = Floor({0.f, 0.f, 0.f}, 3.f, 7.f);
     engine::NavBlocker* blocker = Blocker({0.f, 0.5f, 0.f}, {1.f, 1.f, 1.f});
     engine::NavAgent* a = Agent({0.f, 0.f, -2.f});
@@ -117,7 +117,7 @@ TEST_F(NavWorldTest, DestroyedObjectsAreDroppedWithoutDanglingPointers) {
     EXPECT_FALSE(world().HasMesh());
 }
 
-TEST_F(NavWorldTest, ResetDropsEverything) {
+TEST_P(NavWorldTest, ResetDropsEverything) {
     Floor({0.f, 0.f, 0.f}, 3.f, 7.f);
     engine::NavAgent* a = Agent({0.f, 0.f, 0.f});
     world().Step(kDt);
@@ -128,5 +128,7 @@ TEST_F(NavWorldTest, ResetDropsEverything) {
     EXPECT_EQ(world().RebuildCount(), 0);
     EXPECT_FALSE(world().HasMesh());
 }
+
+NAV_TEST_ON_EVERY_BACKEND(NavWorldTest);
 
 }  // namespace

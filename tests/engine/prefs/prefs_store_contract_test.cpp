@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/prefs/commit_notifying_store.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/prefs/sqlite_prefs_store.h"
 #include "tests/engine/prefs/prefs_test_support.h"
@@ -22,6 +23,14 @@ struct MemoryStoreFactory {
 struct SqliteStoreFactory {
     static std::unique_ptr<PrefsStore> Make(const prefs_test::ScratchDir& dir) {
         return engine::SqlitePrefsStore::Open(dir.File("save.db"));
+    }
+};
+
+// The browser's wrapper around the SQLite store must keep every promise of the store it wraps.
+struct CommitNotifyingStoreFactory {
+    static std::unique_ptr<PrefsStore> Make(const prefs_test::ScratchDir& dir) {
+        return std::make_unique<engine::CommitNotifyingStore>(engine::SqlitePrefsStore::Open(dir.File("save.db")),
+                                                              [] {});
     }
 };
 
@@ -132,5 +141,6 @@ REGISTER_TYPED_TEST_SUITE_P(PrefsStoreContract, EachKindReadsBackOnlyAsItself, A
 
 INSTANTIATE_TYPED_TEST_SUITE_P(MemoryPrefsStore, PrefsStoreContract, MemoryStoreFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(SqlitePrefsStore, PrefsStoreContract, SqliteStoreFactory);
+INSTANTIATE_TYPED_TEST_SUITE_P(CommitNotifyingStore, PrefsStoreContract, CommitNotifyingStoreFactory);
 
 }  // namespace

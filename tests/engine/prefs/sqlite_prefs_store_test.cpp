@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/compat/bit.h"
 #include "engine/core/log.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
@@ -60,7 +60,7 @@ TEST_F(SqlitePrefsStore, FloatsComeBackBitForBit) {
         std::numeric_limits<float>::lowest(),
         std::numeric_limits<float>::infinity(),
         -std::numeric_limits<float>::infinity(),
-        std::bit_cast<float>(0x7fc01234u),  // NaN with a payload
+        engine::compat::bit_cast<float>(0x7fc01234u),  // NaN with a payload
         16777217.f,
     };
     {
@@ -72,7 +72,8 @@ TEST_F(SqlitePrefsStore, FloatsComeBackBitForBit) {
     for (std::size_t i = 0; i < std::size(values); ++i) {
         std::optional<float> back = store->GetFloat(std::to_string(i));
         ASSERT_TRUE(back) << i;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(values[i])) << i;
+        EXPECT_EQ(engine::compat::bit_cast<std::uint32_t>(*back), engine::compat::bit_cast<std::uint32_t>(values[i]))
+            << i;
     }
 }
 
