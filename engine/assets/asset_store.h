@@ -42,9 +42,18 @@ public:
     std::optional<std::string> ResolveAudio(std::string_view path) const;      // .wav or .ogg
     std::optional<std::string> ResolveFont(std::string_view path) const;       // .ttf
 
+    // Parses every template (.json) and reads every sprite (.png) below `folder` in each
+    // root ahead of play, so that a room or window shown for the first time parses nothing.
+    // A file that fails is skipped quietly and left for its first real use to report.
+    // Returns how many assets were added to the caches.
+    int Preload(std::string_view folder);
+
     void ClearCaches();
 
 private:
+    std::shared_ptr<const nlohmann::json> ParseTemplate(const std::string& file) const;
+    std::unique_ptr<Sprite> ReadSprite(std::string_view path, const std::string& file, bool quiet) const;
+
     std::vector<std::string> roots_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> templates_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;

@@ -9,6 +9,7 @@
 //       co_await OtherRoutine();                 // nested: waits until it has finished
 //   }
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -36,6 +37,11 @@ public:
         Handle child{};
         Handle parent{};
         bool done = false;
+
+        // Frames come from the shared block pool: routines started every frame (a figure's
+        // one-frame wait before it walks) then reuse the frames of finished ones.
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* frame, std::size_t bytes) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
