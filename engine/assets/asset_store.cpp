@@ -55,6 +55,7 @@ void AssetStore::SetRoots(std::vector<std::string> roots) {
 void AssetStore::ClearCaches() {
     templates_.clear();
     sprites_.clear();
+    audio_.clear();
 }
 
 std::optional<std::string> AssetStore::Resolve(std::string_view path, std::string_view extension) const {
@@ -182,6 +183,12 @@ int AssetStore::Preload(std::string_view folder) {
 std::optional<std::string> AssetStore::ResolveAudio(std::string_view path) const {
     if (auto f = Resolve(path, ".wav")) return f;
     return Resolve(path, ".ogg");
+}
+
+const std::string* AssetStore::FindAudio(std::string_view path) {
+    auto it = audio_.find(path);
+    if (it == audio_.end()) it = audio_.emplace(std::string(path), ResolveAudio(path)).first;
+    return it->second ? &*it->second : nullptr;
 }
 
 std::optional<std::string> AssetStore::ResolveFont(std::string_view path) const { return Resolve(path, ".ttf"); }

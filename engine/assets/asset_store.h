@@ -40,6 +40,8 @@ public:
     // The sprite "atlas/name" (file Atlas/<atlas>/<name>.png), or nullptr when missing.
     const Sprite* FindAtlasSprite(std::string_view atlasAndName);
     std::optional<std::string> ResolveAudio(std::string_view path) const;      // .wav or .ogg
+    // ResolveAudio's answer, cached (misses too): what players ask on every play.
+    const std::string* FindAudio(std::string_view path);
     std::optional<std::string> ResolveFont(std::string_view path) const;       // .ttf
 
     // Parses every template (.json) and reads every sprite (.png) below `folder` in each
@@ -57,6 +59,7 @@ private:
     std::vector<std::string> roots_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> templates_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::optional<std::string>, std::less<>> audio_;
 };
 
 // Sprites larger than this on a side are not loaded (a damaged or hostile header would
