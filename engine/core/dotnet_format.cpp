@@ -399,10 +399,10 @@ FormatArg& FormatArg::operator=(const FormatArg& o) {
     return *this;
 }
 
-std::string FormatComposite(std::string_view pattern, std::span<const FormatArg> args) {
-    std::string out;
-    out.reserve(pattern.size() + 8 * args.size());
-    std::string piece;
+namespace {
+void FormatCompositeInto(std::string_view pattern, std::span<const FormatArg> args, std::string& out,
+                         std::string& piece) {
+    out.clear();
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
@@ -455,7 +455,24 @@ std::string FormatComposite(std::string_view pattern, std::span<const FormatArg>
         Align(piece, item.alignment);
         out += piece;
     }
-    return out;
+}
+}  // namespace
+
+std::string FormatComposite(std::string_view pattern, std::span<const FormatArg> args) {
+    // Built in scratch strings that keep their buffers, then copied: a result that fits the
+    // string's inline storage (most labels) costs no allocation at all.
+    thread_local std::string scratch;
+    thread_local std::string piece;
+    thread_local bool busy = false;
+    if (busy) {  // (a nested call, from a log line)
+        std::string out, nestedPiece;
+        FormatCompositeInto(pattern, args, out, nestedPiece);
+        return out;
+    }
+    busy = true;
+    FormatCompositeInto(pattern, args, scratch, piece);
+    busy = false;
+    return std::string(scratch);
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
