@@ -4,6 +4,17 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A block on a free list stays poisoned (all but its link), so the address sanitizer still
+// catches a use after it was given back.
+#define WARDEN_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define WARDEN_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define WARDEN_POISON(p, n) ((void)(p), (void)(n))
+#define WARDEN_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace engine {
 
 std::size_t BlockPool::ClassOf(std::size_t bytes) {
@@ -24,6 +35,7 @@ void* BlockPool::Allocate(std::size_t bytes) {
         FreeBlock*& head = free_[ClassOf(bytes)];
         if (FreeBlock* block = head) {
             head = block->next;
+            WARDEN_UNPOISON(block, BlockSize(bytes));
             return block;
         }
     }
@@ -42,6 +54,8 @@ void BlockPool::Deallocate(void* block, std::size_t bytes) noexcept {
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = head;
     head = freed;
+    const std::size_t size = BlockSize(bytes);
+    if (size > sizeof(FreeBlock)) WARDEN_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock), size - sizeof(FreeBlock));
 }
 
 std::size_t BlockPool::FreeBlocks() const {
