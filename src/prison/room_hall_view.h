@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "framework/msg_args.h"
 #include "scene/room_view.h"
+#include "prison/figure_list.h"
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     void OnHideAllView(MsgArgs);
 
     std::vector<WaitPointProxy*> waitPointList;
-    std::vector<PrisonerView*> tempPrisonerList;
+    std::vector<PrisonerView*> tempPrisonerList = ReservedFigureList();
     float curCreateTime = 0.f;
     // The facing of queued prisoners.
     engine::Vec3 angle{0.f, -90.f, 0.f};

@@ -5,6 +5,7 @@
 // level changes and at the end of a fight. There is no timer.
 #include "prison/playground_point_view.h"
 #include "prison/room_service_view.h"
+#include "prison/figure_list.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ public:
     void InitRole() override;
 
     std::vector<std::unique_ptr<PlaygroundPointView>> pointList;
-    std::vector<PrisonerView*> tempPrisonerList;
+    std::vector<PrisonerView*> tempPrisonerList = ReservedFigureList();
 
 protected:
     void ReleaseAll(bool stopTweens) override;

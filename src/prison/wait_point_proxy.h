@@ -5,6 +5,7 @@
 // child "worker" is the clerk or server standing there; it is shown only while the point is
 // unlocked (room level tier >= Index).
 #include "engine/core/math.h"
+#include "prison/figure_list.h"
 
 #include <functional>
 #include <vector>
@@ -58,7 +59,7 @@ public:
     engine::GameObject* ItemGO = nullptr;
     engine::Transform* Trans = nullptr;
     RoomView* roomView = nullptr;
-    std::vector<PrisonerView*> prisonerViewList;
+    std::vector<PrisonerView*> prisonerViewList = ReservedFigureList();
     float curWaitTime = 0.f;
     float WaitTime = 0.f;
     // The child "worker" and its animator.

@@ -4,6 +4,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/room_info.h"
 #include "economy/room_mgr.h"
+#include "engine/core/random.h"
 #include "framework/window_mgr.h"
 #include "prison/prisoner_mgr.h"
 #include "staff/staff_view_mgr.h"
@@ -11,6 +12,8 @@
 #include "allocation_counter.h"
 #include "game/booted_game.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@ namespace {
 
 class SteadyFrameAllocation : public BootedGame {
 protected:
+    static constexpr std::uint64_t kSeed = 1;
+
     // Opens the first `count` rooms of world 1 (building any barrier) at `level`.
     void OpenRooms(int count, int level) {
         CurrencyMgr& gold = CurrencyMgr::Instance();
@@ -49,6 +54,8 @@ protected:
 };
 
 TEST_F(SteadyFrameAllocation, IdleFramesOfALivingPrisonAllocateNothing) {
+    // One fixed crowd, so that a failure shows again on the next run.
+    engine::Random::Seed(kSeed);
     ASSERT_TRUE(EnterMain());
     OpenRooms(7, 30);
     CloseWindows();
@@ -68,12 +75,26 @@ TEST_F(SteadyFrameAllocation, IdleFramesOfALivingPrisonAllocateNothing) {
     int firstFrame = -1;
     long firstCount = 0;
     long total = 0;
+    // How many figures there are: the crowd's size drifts with its random walks, and a
+    // frame that builds a figure the pools have never needed before may allocate for it.
+    auto figures = [] {
+        const PrisonerMgr& prisoners = PrisonerMgr::Instance();
+        const StaffViewMgr& staff = StaffViewMgr::Instance();
+        return prisoners.UseViewList.size() + prisoners.WaitViewList.size() + staff.UseViewList.size() +
+               staff.WaitViewList.size();
+    };
+    int framesBuildingFigures = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
+        const std::size_t before = figures();
         allocations = 0;
         countAllocations = true;
         host->Step();
         countAllocations = false;
         const long n = allocations.load();
+        if (figures() > before) {
+            ++framesBuildingFigures;
+            continue;
+        }
         if (n == 0) continue;
         if (allocatingFrames++ == 0) {
             firstFrame = frame;
@@ -81,6 +102,7 @@ TEST_F(SteadyFrameAllocation, IdleFramesOfALivingPrisonAllocateNothing) {
         }
         total += n;
     }
+    EXPECT_LE(framesBuildingFigures, 10);  // the crowd has settled
     EXPECT_EQ(allocatingFrames, 0) << total << " allocations in " << allocatingFrames << " of " << kFrames
                                    << " frames; the first at frame " << firstFrame << " (" << firstCount << ")";
 }
