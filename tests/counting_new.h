@@ -2,13 +2,11 @@
 // Replaces the global operator new and delete with versions that count the process's C++
 // allocations while `countAllocations` is up, for the tests that check a path allocates
 // nothing. The replacements are definitions: include this from exactly one source file of
-// a test program.
-#include <atomic>
+// a test program; the others of that program include allocation_counter.h.
 #include <cstdlib>
 #include <new>
 
-inline std::atomic<bool> countAllocations{false};
-inline std::atomic<long> allocations{0};
+#include "allocation_counter.h"
 
 // (GCC cannot see that these replacements pair malloc with free.)
 #pragma GCC diagnostic push

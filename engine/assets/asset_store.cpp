@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,7 @@ void AssetStore::SetRoots(std::vector<std::string> roots) {
 void AssetStore::ClearCaches() {
     templates_.clear();
     sprites_.clear();
+    audio_.clear();
 }
 
 std::optional<std::string> AssetStore::Resolve(std::string_view path, std::string_view extension) const {
@@ -78,17 +80,22 @@ std::optional<std::string> AssetStore::LoadText(std::string_view path) const {
     return ss.str();
 }
 
+std::shared_ptr<const nlohmann::json> AssetStore::ParseTemplate(const std::string& file) const {
+    std::ifstream in(file, std::ios::binary);
+    auto parsed = nlohmann::json::parse(in, nullptr, false, true);
+    if (parsed.is_discarded() || !parsed.is_object()) return nullptr;
+    return std::make_shared<const nlohmann::json>(std::move(parsed));
+}
+
 std::shared_ptr<const nlohmann::json> AssetStore::LoadTemplate(std::string_view path) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     auto file = Resolve(path, ".json");
     if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    auto parsed = nlohmann::json::parse(in, nullptr, false, true);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    auto shared = ParseTemplate(*file);
+    if (!shared) {
         Log::Error("template " + *file + " is not a valid JSON object");
         return nullptr;
     }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
     templates_.emplace(std::string(path), shared);
     return shared;
 }
@@ -100,38 +107,88 @@ const Sprite* AssetStore::FindAtlasSprite(std::string_view atlasAndName) {
     return LoadSprite(path);
 }
 
+std::unique_ptr<Sprite> AssetStore::ReadSprite(std::string_view path, const std::string& file, bool quiet) const {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->file = file;
+    const size_t slash = path.rfind('/');
+    sprite->name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (!ReadPngHeader(file, width, height)) {
+        if (!quiet) Log::Error("sprite " + file + " is not a PNG file");
+        return nullptr;
+    }
+    if (width == 0 || height == 0 || width > kMaxSpriteSide || height > kMaxSpriteSide) {
+        // Decoding would allocate what the header claims (or fail on a zero size).
+        if (!quiet) {
+            Log::Error("sprite " + file + ": its header claims " + std::to_string(width) + " x " +
+                       std::to_string(height) + " pixels, outside 1 to " + std::to_string(kMaxSpriteSide) +
+                       " a side; not loaded");
+        }
+        return nullptr;
+    }
+    sprite->width = static_cast<int>(width);
+    sprite->height = static_cast<int>(height);
+    return sprite;
+}
+
 const Sprite* AssetStore::LoadSprite(std::string_view path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
     std::unique_ptr<Sprite> sprite;
-    if (auto file = Resolve(path, ".png")) {
-        sprite = std::make_unique<Sprite>();
-        sprite->file = *file;
-        const size_t slash = path.rfind('/');
-        sprite->name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-        std::uint32_t width = 0;
-        std::uint32_t height = 0;
-        if (!ReadPngHeader(*file, width, height)) {
-            Log::Error("sprite " + *file + " is not a PNG file");
-            sprite.reset();
-        } else if (width == 0 || height == 0 || width > kMaxSpriteSide || height > kMaxSpriteSide) {
-            // Decoding would allocate what the header claims (or fail on a zero size).
-            Log::Error("sprite " + *file + ": its header claims " + std::to_string(width) + " x " +
-                       std::to_string(height) + " pixels, outside 1 to " + std::to_string(kMaxSpriteSide) +
-                       " a side; not loaded");
-            sprite.reset();
-        } else {
-            sprite->width = static_cast<int>(width);
-            sprite->height = static_cast<int>(height);
-        }
-    }
+    if (auto file = Resolve(path, ".png")) sprite = ReadSprite(path, *file, false);
     const Sprite* raw = sprite.get();
     sprites_.emplace(std::string(path), std::move(sprite));
     return raw;
 }
 
+int AssetStore::Preload(std::string_view folder) {
+    if (!IsSafeRelative(folder)) return 0;
+    int added = 0;
+    std::vector<std::string> failed;  // a broken file hides the same path in later roots, as in Resolve
+    // Roots in order and cached paths skipped: the first root that has a file wins, as in Resolve.
+    for (const auto& root : roots_) {
+        const fs::path base = fs::path(root);
+        std::error_code ec;
+        fs::recursive_directory_iterator it(base / fs::path(folder), ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            const fs::path& file = it->path();
+            const std::string ext = file.extension().string();
+            if (ext != ".json" && ext != ".png") continue;
+            std::string path = file.lexically_relative(base).replace_extension().generic_string();
+            const std::string name = file.string();
+            const std::string key = path + ext;
+            if (std::find(failed.begin(), failed.end(), key) != failed.end()) continue;
+            if (ext == ".json") {
+                if (templates_.contains(path)) continue;
+                if (auto tpl = ParseTemplate(name)) {
+                    templates_.emplace(std::move(path), std::move(tpl));
+                    ++added;
+                    continue;
+                }
+            } else {
+                if (sprites_.contains(path)) continue;
+                if (auto sprite = ReadSprite(path, name, true)) {
+                    sprites_.emplace(std::move(path), std::move(sprite));
+                    ++added;
+                    continue;
+                }
+            }
+            failed.push_back(key);
+        }
+    }
+    return added;
+}
+
 std::optional<std::string> AssetStore::ResolveAudio(std::string_view path) const {
     if (auto f = Resolve(path, ".wav")) return f;
     return Resolve(path, ".ogg");
+}
+
+const std::string* AssetStore::FindAudio(std::string_view path) {
+    auto it = audio_.find(path);
+    if (it == audio_.end()) it = audio_.emplace(std::string(path), ResolveAudio(path)).first;
+    return it->second ? &*it->second : nullptr;
 }
 
 std::optional<std::string> AssetStore::ResolveFont(std::string_view path) const { return Resolve(path, ".ttf"); }

@@ -40,14 +40,26 @@ public:
     // The sprite "atlas/name" (file Atlas/<atlas>/<name>.png), or nullptr when missing.
     const Sprite* FindAtlasSprite(std::string_view atlasAndName);
     std::optional<std::string> ResolveAudio(std::string_view path) const;      // .wav or .ogg
+    // ResolveAudio's answer, cached (misses too): what players ask on every play.
+    const std::string* FindAudio(std::string_view path);
     std::optional<std::string> ResolveFont(std::string_view path) const;       // .ttf
+
+    // Parses every template (.json) and reads every sprite (.png) below `folder` in each
+    // root ahead of play, so that a room or window shown for the first time parses nothing.
+    // A file that fails is skipped quietly and left for its first real use to report.
+    // Returns how many assets were added to the caches.
+    int Preload(std::string_view folder);
 
     void ClearCaches();
 
 private:
+    std::shared_ptr<const nlohmann::json> ParseTemplate(const std::string& file) const;
+    std::unique_ptr<Sprite> ReadSprite(std::string_view path, const std::string& file, bool quiet) const;
+
     std::vector<std::string> roots_;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> templates_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::optional<std::string>, std::less<>> audio_;
 };
 
 // Sprites larger than this on a side are not loaded (a damaged or hostile header would

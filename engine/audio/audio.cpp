@@ -86,7 +86,7 @@ float RecordingAudioDevice::LoopVolume() const {
 // ---- audio source -------------------------------------------------------------------------
 
 bool AudioSource::Play(const std::string& clipPath) {
-    auto file = AssetStore::Instance().ResolveAudio(clipPath);
+    const std::string* file = AssetStore::Instance().FindAudio(clipPath);
     if (!file) return false;
     Stop();
     clip_ = clipPath;
@@ -95,7 +95,7 @@ bool AudioSource::Play(const std::string& clipPath) {
 }
 
 bool AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
-    auto file = AssetStore::Instance().ResolveAudio(clipPath);
+    const std::string* file = AssetStore::Instance().FindAudio(clipPath);
     if (!file) return false;
     PlayOneShotFile(*file, volumeScale);
     return true;

@@ -58,7 +58,8 @@ void Tokenize(std::string_view p, F&& f) {
     }
 }
 
-std::string FormatCustom(DecimalDigits n, std::string_view pattern) {
+// Writes into `out` (emptied first), so a reused string keeps its buffer.
+void FormatCustom(DecimalDigits n, std::string_view pattern, std::string& out) {
     int intSlots = 0, firstZeroInt = -1, decSlots = 0, lastZeroDec = 0, percent = 0;
     bool afterPoint = false;
     Tokenize(pattern, [&](Tok t, char) {
@@ -87,7 +88,7 @@ std::string FormatCustom(DecimalDigits n, std::string_view pattern) {
     const int shownDec = std::max(lastZeroDec, std::min(n.FractionDigits(), decSlots));
     auto intChar = [&](int q) { return q < width - intDigits ? '0' : n.At(q - (width - intDigits)); };
 
-    std::string out;
+    out.clear();
     out.reserve(pattern.size() + static_cast<std::size_t>(width) + 2);
     if (n.negative && !n.IsZero()) out += '-';
     int slot = 0, dec = 0;
@@ -121,7 +122,6 @@ std::string FormatCustom(DecimalDigits n, std::string_view pattern) {
             case Tok::Literal: out += c; break;
         }
     });
-    return out;
 }
 
 // ---- standard formats ----
@@ -220,7 +220,7 @@ bool FormatInteger(std::uint64_t magnitude, bool negative, std::string_view form
     }
     Standard s;
     if (!ParseStandard(format, s)) {
-        out = FormatCustom(n, format);
+        FormatCustom(n, format, out);
         return true;
     }
     switch (s.letter) {
@@ -285,7 +285,7 @@ bool FormatFloating(T value, std::string_view format, std::string& out) {
         return true;
     }
     if (!standard) {
-        out = FormatCustom(rounded(customDigits), format);
+        FormatCustom(rounded(customDigits), format, out);
         return true;
     }
     switch (s.letter) {
@@ -399,10 +399,10 @@ FormatArg& FormatArg::operator=(const FormatArg& o) {
     return *this;
 }
 
-std::string FormatComposite(std::string_view pattern, std::span<const FormatArg> args) {
-    std::string out;
-    out.reserve(pattern.size() + 8 * args.size());
-    std::string piece;
+namespace {
+void FormatCompositeInto(std::string_view pattern, std::span<const FormatArg> args, std::string& out,
+                         std::string& piece) {
+    out.clear();
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
@@ -455,16 +455,37 @@ std::string FormatComposite(std::string_view pattern, std::span<const FormatArg>
         Align(piece, item.alignment);
         out += piece;
     }
-    return out;
+}
+}  // namespace
+
+std::string FormatComposite(std::string_view pattern, std::span<const FormatArg> args) {
+    // Built in scratch strings that keep their buffers, then copied: a result that fits the
+    // string's inline storage (most labels) costs no allocation at all.
+    thread_local std::string scratch;
+    thread_local std::string piece;
+    thread_local bool busy = false;
+    if (busy) {  // (a nested call, from a log line)
+        std::string out, nestedPiece;
+        FormatCompositeInto(pattern, args, out, nestedPiece);
+        return out;
+    }
+    busy = true;
+    FormatCompositeInto(pattern, args, scratch, piece);
+    busy = false;
+    return std::string(scratch);
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
     std::string out;
+    FormatNumberInto(value, pattern, out);
+    return out;
+}
+
+void FormatNumberInto(double value, std::string_view pattern, std::string& out) {
     if (!FormatFloating(value, pattern, out)) {
         LogPatternError(pattern, "does not apply to a floating-point number");
         FormatFloating(value, {}, out);
     }
-    return out;
 }
 
 std::string FormatNumber(float value, std::string_view pattern) {

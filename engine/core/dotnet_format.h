@@ -93,6 +93,9 @@ std::string Format(std::string_view pattern, const Args&... args) {
 // from zero. Integers are exact. A negative value gets a leading '-' unless it rounds to
 // zero. NaN gives "NaN", infinities "∞" and "-∞".
 std::string FormatNumber(double value, std::string_view pattern);
+// The same into `out`, which keeps its buffer: custom patterns on a reused string allocate
+// nothing once it has held a text as long.
+void FormatNumberInto(double value, std::string_view pattern, std::string& out);
 std::string FormatNumber(float value, std::string_view pattern);
 std::string FormatNumber(std::int64_t value, std::string_view pattern);
 inline std::string FormatNumber(int value, std::string_view pattern) {

@@ -12,6 +12,7 @@
 #include "engine/prefs/save_file_access.h"
 #include "engine/prefs/save_file_aside.h"
 #include "engine/prefs/save_file_check.h"
+#include "engine/prefs/sqlite_memory.h"
 #include "engine/prefs/sqlite_prefs_format.h"
 
 namespace engine {
@@ -121,6 +122,7 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path) {
+    UseSqlitePooledMemory();
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path));
     std::string error;
     const Prepared prepared = PrepareSaveFile(path, error);

@@ -1,9 +1,16 @@
 #include "engine/routines/routine.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+void* Routine::promise_type::operator new(std::size_t bytes) { return SharedBlockPool().Allocate(bytes); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept {
+    SharedBlockPool().Deallocate(frame, bytes);
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {

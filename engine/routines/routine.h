@@ -10,6 +10,7 @@
 //   }
 #include "engine/core/compat/coroutine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -37,6 +38,11 @@ public:
         Handle child{};
         Handle parent{};
         bool done = false;
+
+        // Frames come from the shared block pool: routines started every frame (a figure's
+        // one-frame wait before it walks) then reuse the frames of finished ones.
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* frame, std::size_t bytes) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         engine::compat::coro::suspend_always initial_suspend() noexcept { return {}; }

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,10 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component* AttachComponent(std::unique_ptr<Component> component);
+    // Room for this many components and children in all, so building from a template grows
+    // each list once.
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     // Destroys a component (OnDisable, OnDestroy); it is freed at the end of the frame.
     void DestroyComponent(Component* component);
 

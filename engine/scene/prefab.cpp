@@ -77,7 +77,11 @@ void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr
     if (node.contains("rotation")) t.setLocalEulerAngles(json_fields::V3(node, "rotation", {}));
     t.setLocalScale(json_fields::V3(node, "scale", t.localScale()));
 
-    if (auto it = node.find("rect"); it != node.end() && it->is_object()) {
+    const auto rect = node.find("rect");
+    const auto components = node.find("components");
+    go.ReserveComponents(go.components().size() + (rect != node.end() ? 1 : 0) +
+                         (components != node.end() && components->is_array() ? components->size() : 0));
+    if (auto it = rect; it != node.end() && it->is_object()) {
         Component* existing = nullptr;
         for (const auto& c : go.components())
             if (c->IsRectTransform()) existing = c.get();
@@ -86,7 +90,7 @@ void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr
         else
             AddComponentFromJson(go, "RectTransform", *it, source);
     }
-    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+    if (auto it = components; it != node.end() && it->is_array()) {
         for (const auto& c : *it) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                 Log::Error("template " + std::string(source) + ": component without a type on " + go.name());
@@ -96,6 +100,7 @@ void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr
         }
     }
     if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        go.ReserveChildren(static_cast<std::size_t>(go.childCount()) + it->size());
         // The tree is still outside the scene, so attaching runs no callbacks.
         for (const auto& childNode : *it)
             Scene::Current().Attach(BuildNode(childNode, keepAlive, source, depth), &go.transform(), false);

@@ -1,5 +1,6 @@
 // Movement along a smooth curve through points, at constant speed along the sampled curve.
 #include "engine/scene/game_object.h"
+#include "engine/core/block_pool.h"
 #include "engine/tween/catmull_rom.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_tween.h"
@@ -78,7 +79,7 @@ private:
 namespace tween {
 
 TweenHandle Path(Transform& t, std::vector<Vec3> points, float duration, bool local) {
-    auto tw = std::make_shared<PathTween>(t, std::move(points), duration, local);
+    auto tw = std::allocate_shared<PathTween>(PoolAllocator<PathTween>{}, t, std::move(points), duration, local);
     tw->Link(t.gameObject());
     return tween_detail::Start(std::move(tw));
 }

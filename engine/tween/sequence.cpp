@@ -1,4 +1,5 @@
 #include "engine/tween/sequence_tween.h"
+#include "engine/core/block_pool.h"
 
 #include <algorithm>
 #include <memory>
@@ -202,7 +203,7 @@ TweenPtr Adopt(const TweenHandle& h, const std::shared_ptr<Tween>& seq) {
 }
 }  // namespace
 
-Sequence::Sequence() : seq_(std::make_shared<SequenceTween>()) { seq_->ease = Ease::Linear; }
+Sequence::Sequence() : seq_(std::allocate_shared<SequenceTween>(PoolAllocator<SequenceTween>{})) { seq_->ease = Ease::Linear; }
 
 Sequence& Sequence::Append(TweenHandle t) {
     if (TweenPtr child = Adopt(t, seq_)) Seq(seq_).Add(SequenceTween::Kind::Append, std::move(child), 0.f, nullptr);

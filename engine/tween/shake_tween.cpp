@@ -1,6 +1,7 @@
 // Shakes: the local position or scale jumps between random offsets around its start and
 // comes back to the start at the end.
 #include "engine/scene/game_object.h"
+#include "engine/core/block_pool.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_tween.h"
 
@@ -84,7 +85,7 @@ private:
 
 TweenHandle StartShake(Transform& t, ShakeTween::Channel channel, float duration, Vec3 strength, int vibrato,
                        bool fadeOut) {
-    auto tw = std::make_shared<ShakeTween>(t, channel, duration, strength, vibrato, fadeOut);
+    auto tw = std::allocate_shared<ShakeTween>(PoolAllocator<ShakeTween>{}, t, channel, duration, strength, vibrato, fadeOut);
     tw->ease = Ease::Linear;
     tw->Link(t.gameObject());
     return tween_detail::Start(std::move(tw));

@@ -1,5 +1,6 @@
 // The builders for values, transforms and widgets.
 #include "engine/scene/game_object.h"
+#include "engine/core/block_pool.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_tween.h"
 #include "engine/ui/canvas.h"
@@ -54,7 +55,7 @@ private:
 template <typename T>
 TweenHandle OnTransform(Transform& t, typename LerpTween<T>::Getter get, T to, float duration,
                         typename LerpTween<T>::Setter set) {
-    auto tw = std::make_shared<LerpTween<T>>(std::move(get), to, duration, std::move(set));
+    auto tw = std::allocate_shared<LerpTween<T>>(PoolAllocator<LerpTween<T>>{}, std::move(get), to, duration, std::move(set));
     tw->Link(t.gameObject());
     return Start(std::move(tw));
 }
@@ -62,7 +63,7 @@ TweenHandle OnTransform(Transform& t, typename LerpTween<T>::Getter get, T to, f
 template <typename T>
 TweenHandle OnWidget(const Component& widget, typename LerpTween<T>::Getter get, T to, float duration,
                      typename LerpTween<T>::Setter set) {
-    auto tw = std::make_shared<LerpTween<T>>(std::move(get), to, duration, std::move(set));
+    auto tw = std::allocate_shared<LerpTween<T>>(PoolAllocator<LerpTween<T>>{}, std::move(get), to, duration, std::move(set));
     tw->Link(widget);
     return Start(std::move(tw));
 }
@@ -72,13 +73,13 @@ TweenHandle OnWidget(const Component& widget, typename LerpTween<T>::Getter get,
 namespace tween {
 
 TweenHandle Float(float from, float to, float duration, std::function<void(float)> set, const void* target) {
-    auto tw = std::make_shared<LerpTween<float>>(from, to, duration, std::move(set));
+    auto tw = std::allocate_shared<LerpTween<float>>(PoolAllocator<LerpTween<float>>{}, from, to, duration, std::move(set));
     tw->target = target;
     return Start(std::move(tw));
 }
 
 TweenHandle Vector(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set, const void* target) {
-    auto tw = std::make_shared<LerpTween<Vec3>>(from, to, duration, std::move(set));
+    auto tw = std::allocate_shared<LerpTween<Vec3>>(PoolAllocator<LerpTween<Vec3>>{}, from, to, duration, std::move(set));
     tw->target = target;
     return Start(std::move(tw));
 }
@@ -96,7 +97,7 @@ TweenHandle Move(Transform& t, Vec3 toWorld, float duration) {
 }
 
 TweenHandle LocalRotate(Transform& t, Vec3 toEuler, float duration) {
-    auto tw = std::make_shared<RotateTween>(t, Quat::Euler(toEuler), duration);
+    auto tw = std::allocate_shared<RotateTween>(PoolAllocator<RotateTween>{}, t, Quat::Euler(toEuler), duration);
     tw->Link(t.gameObject());
     return Start(std::move(tw));
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 std::uint64_t Button::AddListener(Listener listener) {
     const std::uint64_t id = nextId_++;
-    listeners_.push_back({id, std::move(listener)});
+    listeners_.push_back({id, std::make_shared<const Listener>(std::move(listener))});
     return id;
 }
 
@@ -41,12 +41,23 @@ void Button::Click() {
         Depth() { ++clickDepth_; }
         ~Depth() { --clickDepth_; }
     } depth;
-    // Copies, so that a listener may remove itself (or every listener) while it runs.
-    const std::vector<Entry> snapshot = listeners_;
-    for (const Entry& e : snapshot) {
+    // The listeners of this click are noted first, so that one may remove itself (or every
+    // listener) while it runs, and one added meanwhile waits for the next click. The notes go
+    // on one stack shared by nested clicks, which keeps its room from click to click.
+    static std::vector<Entry> pending;
+    const std::size_t base = pending.size();
+    pending.insert(pending.end(), listeners_.begin(), listeners_.end());
+    struct Unwind {
+        std::size_t base;
+        ~Unwind() { pending.resize(base); }
+    } unwind{base};
+    const std::size_t end = pending.size();
+    for (std::size_t i = base; i < end; ++i) {
+        const std::uint64_t id = pending[i].id;
+        const std::shared_ptr<const Listener> fn = pending[i].fn;  // (a nested click may move the stack)
         const bool stillListening =
-            std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& l) { return l.id == e.id; });
-        if (stillListening && e.fn) e.fn();
+            std::any_of(listeners_.begin(), listeners_.end(), [id](const Entry& l) { return l.id == id; });
+        if (stillListening && fn && *fn) (*fn)();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -65,9 +66,10 @@ public:
     void Update() override;
 
 private:
+    // Shared, so that a click can hold on to the listeners it calls without copying them.
     struct Entry {
         std::uint64_t id;
-        Listener fn;
+        std::shared_ptr<const Listener> fn;
     };
     std::vector<Entry> listeners_;
     std::uint64_t nextId_ = 1;

@@ -12,6 +12,7 @@
 #include "fight/headless_fight.h"
 #include "fight/soldier_view_mgr.h"
 #include "framework/co_delegator.h"
+#include "framework/local_asset_mgr.h"
 #include "framework/object_pool.h"
 #include "framework/rate_mgr.h"
 #include "framework/ref_data_mgr.h"
@@ -67,6 +68,7 @@ void Launch::Start() { CoDelegator::Instance().Coroutine(InitClient()); }
 engine::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     co_await RefDataMgr::Instance().Init();
+    LocalAssetMgr::Instance().Preload();
     InitLogic();
 }
 

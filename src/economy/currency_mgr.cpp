@@ -55,7 +55,8 @@ void CurrencyMgr::SetGold(double value) {
     if (value > kLargest) value = kLargest;
     const double change = value - m_gold;
     m_gold = std::nearbyint(value);
-    LocalSave::SetString(GOLD, engine::FormatNumber(value, "0"));
+    engine::FormatNumberInto(value, "0", goldText_);
+    LocalSave::SetString(GOLD, goldText_);
     Send::SendMsg(SendType::GoldChange, change, m_gold);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/singleton.h"
 
 #include <cstdint>
+#include <string>
 
 namespace warden {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     double m_gold = 0.0;
+    std::string goldText_;  // the stored text of the balance, reused by every payout
     double m_diamond = 0.0;
 };
 

@@ -8,15 +8,30 @@
 #include "framework/save_keys.h"
 #include "framework/send.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace warden {
 namespace {
 
-std::string EconomyKey(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
+// Prefix + index, in place: a room saves its three keys on every upgrade.
+class EconomyKey {
+public:
+    EconomyKey(std::string_view prefix, int index) {
+        const auto written = fmt::format_to_n(text_, sizeof text_, "{}{}", prefix, index);
+        size_ = std::min(written.size, sizeof text_);
+    }
+    operator std::string_view() const { return {text_, size_}; }
+
+private:
+    char text_[64];
+    std::size_t size_ = 0;
+};
 
 // A price that can be paid: finite and above zero (-1 marks an empty or broken range).
 bool IsPayable(double price) { return std::isfinite(price) && price > 0.0; }
@@ -42,7 +57,8 @@ RoomData::RoomData(const RefGenerator& ref) : roomIndex(ref.Index), refGenerator
     if (!(lastBoostMul >= 1.f && lastBoostMul <= maxBoost)) {
         const float clamped = lastBoostMul > maxBoost ? maxBoost : 1.f;
         engine::Log::WarningF("{} holds {}, not a milestone multiplier; reading it as {}",
-                              EconomyKey(save_keys::ROOM_LAST_BOOST_PREFIX, roomIndex), lastBoostMul, clamped);
+                              std::string_view(EconomyKey(save_keys::ROOM_LAST_BOOST_PREFIX, roomIndex)), lastBoostMul,
+                              clamped);
         lastBoostMul = clamped;
     }
     CheckMultipleUpgradeValue(false);

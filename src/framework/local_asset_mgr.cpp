@@ -25,6 +25,11 @@ std::string LocalAssetMgr::UiPath(std::string_view name) { return Join(Join(kUiR
 std::string LocalAssetMgr::UiPrefabPath(std::string_view name) { return Join(Join(kUiRoot, kPrefabRoot), name); }
 std::string LocalAssetMgr::PrefabPath(std::string_view name) { return Join(kPrefabRoot, name); }
 
+void LocalAssetMgr::Preload() {
+    engine::AssetStore& store = engine::AssetStore::Instance();
+    for (std::string_view root : {kUiRoot, kPrefabRoot, kAtlasRoot}) store.Preload(root.substr(0, root.size() - 1));
+}
+
 TemplatePtr LocalAssetMgr::Load_UI(std::string_view name) {
     return LoadTemplateOrLog(UiPath(name), "Failed UIPrb_Local from ");
 }

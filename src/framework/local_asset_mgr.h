@@ -30,6 +30,10 @@ public:
     static std::string UiPrefabPath(std::string_view name);  // "ui/Prefab/" + name
     static std::string PrefabPath(std::string_view name);    // "Prefab/" + name
 
+    // Parses every interface and scene template and reads every sprite ahead of play (the
+    // loading step), so opening a window or a room for the first time parses nothing.
+    void Preload();
+
     // Window template "ui/Win_<name>".
     TemplatePtr Load_UI(std::string_view name);
     // Shared interface piece "ui/Prefab/<name>" (the window mask and backdrop).

@@ -1,13 +1,49 @@
 #include "framework/object_pool.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 
 namespace warden {
+namespace {
+// Room for the free objects of a busy prison before the vectors first grow.
+constexpr std::size_t kExpectedFree = 512;
+}  // namespace
+
+void PoolFreeList::pop_front() {
+    if (++head_ == items_.size()) {
+        items_.clear();
+        head_ = 0;
+    }
+}
+
+void PoolFreeList::push_back(engine::GameObject* o) {
+    if (head_ > 0 && items_.size() == items_.capacity()) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+    items_.push_back(o);
+}
+
+bool ObjectPool::IsFree(const engine::GameObject* o) const {
+    return std::binary_search(free_.begin(), free_.end(), o, std::less<>{});
+}
+
+void ObjectPool::MarkFree(const engine::GameObject* o) {
+    free_.insert(std::lower_bound(free_.begin(), free_.end(), o, std::less<>{}), o);
+}
+
+void ObjectPool::UnmarkFree(const engine::GameObject* o) {
+    auto it = std::lower_bound(free_.begin(), free_.end(), o, std::less<>{});
+    if (it != free_.end() && *it == o) free_.erase(it);
+}
 
 void ObjectPool::Init() {
+    free_.reserve(kExpectedFree);
     if (poolTrans_ && !poolTrans_->gameObject().destroyed()) return;
     poolTrans_ = &engine::Scene::Current().CreateObject("Pool")->transform();
 }
@@ -17,7 +53,7 @@ engine::Transform* ObjectPool::PoolTrans() {
     return poolTrans_;
 }
 
-TemplatePtr ObjectPool::TemplateFor(std::string_view path, const std::string& name) {
+TemplatePtr ObjectPool::TemplateFor(std::string_view path, std::string_view name) {
     if (auto it = GODic.find(name); it != GODic.end()) return it->second;
     std::string full;
     if (!path.empty()) {
@@ -26,21 +62,22 @@ TemplatePtr ObjectPool::TemplateFor(std::string_view path, const std::string& na
     }
     full += name;
     TemplatePtr tpl = LocalAssetMgr::Instance().Load_Prefab(full);
-    if (tpl) GODic.emplace(name, tpl);
+    if (tpl) GODic.emplace(std::string(name), tpl);
     return tpl;
 }
 
 engine::GameObject* ObjectPool::GetGO(std::string_view path, PoolName templateName, engine::Transform* parent,
                                       bool resetPosition) {
-    const std::string name(templateName.text());
-    std::string cloneName = name + "(Clone)";
+    const std::string_view name = templateName.text();
+    cloneName_.assign(name);
+    cloneName_ += "(Clone)";
     engine::GameObject* go = nullptr;
-    if (auto it = poolDic.find(cloneName); it != poolDic.end()) {
+    if (auto it = poolDic.find(cloneName_); it != poolDic.end()) {
         auto& list = it->second;
         while (!go && !list.empty()) {
             engine::GameObject* candidate = list.front();
             list.pop_front();
-            free_.erase(candidate);
+            UnmarkFree(candidate);
             if (!candidate->destroyed()) go = candidate;
         }
         if (go) go->transform().SetParent(parent, true);
@@ -51,7 +88,7 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, PoolName templateNa
         go = engine::Prefab::Instantiate(tpl, name, parent);
         if (!go) return nullptr;
     }
-    go->setName(std::move(cloneName));
+    if (go->name() != cloneName_) go->setName(cloneName_);
     if (resetPosition) {
         go->transform().setLocalPosition(engine::Vec3::Zero());
         go->transform().setLocalEulerAngles(engine::Vec3::Zero());
@@ -62,13 +99,13 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, PoolName templateNa
 
 engine::GameObject* ObjectPool::Recycle(engine::GameObject* o, bool resetParent) {
     if (!o) return nullptr;
-    if (free_.contains(o)) {
+    if (IsFree(o)) {
         // A second return would hand the same object out twice later.
         engine::Log::Warning("ObjectPool.Recycle: " + o->name() + " is already in the pool");
         return o;
     }
     poolDic[o->name()].push_back(o);
-    free_.insert(o);
+    MarkFree(o);
     if (resetParent) o->transform().SetParent(PoolTrans(), true);
     o->SetActive(false);
     return o;

@@ -6,12 +6,15 @@
 // Template names are text or enumeration values. An enumeration works when it has a name
 // table for EnumName (an `EnumMembers(E)` function next to it, see enum_names.h): the
 // value's member name is the template name (ParticleType::Click -> "Click").
-#include <deque>
+//
+// Taking and returning objects allocates nothing once the lists have grown to their peak:
+// the free lists and the set of free objects are flat vectors that keep their capacity.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <vector>
 
 #include "framework/enum_names.h"
 #include "framework/local_asset_mgr.h"
@@ -40,10 +43,25 @@ private:
     std::string_view text_;
 };
 
+// Free objects of one name, first in, first out, on one vector: taken from the front by
+// moving a head index, and the taken part is dropped only when the vector would grow.
+class PoolFreeList {
+public:
+    bool empty() const { return head_ == items_.size(); }
+    std::size_t size() const { return items_.size() - head_; }
+    engine::GameObject* front() const { return items_[head_]; }
+    void pop_front();
+    void push_back(engine::GameObject* o);
+
+private:
+    std::vector<engine::GameObject*> items_;
+    std::size_t head_ = 0;
+};
+
 class ObjectPool : public Singleton<ObjectPool> {
 public:
     // Free objects by the name they carry (template name + "(Clone)").
-    std::map<std::string, std::deque<engine::GameObject*>, std::less<>> poolDic;
+    std::map<std::string, PoolFreeList, std::less<>> poolDic;
     // Templates loaded so far, by bare template name (the first one loaded wins).
     std::map<std::string, TemplatePtr, std::less<>> GODic;
 
@@ -75,15 +93,19 @@ public:
     // object that is already free does nothing but log a warning.
     engine::GameObject* Recycle(engine::GameObject* o, bool resetParent);
     // Whether the object is in a free list now.
-    bool IsFree(const engine::GameObject* o) const { return free_.contains(o); }
+    bool IsFree(const engine::GameObject* o) const;
 
 private:
     friend class Singleton<ObjectPool>;
     ObjectPool() = default;
-    TemplatePtr TemplateFor(std::string_view path, const std::string& name);
+    TemplatePtr TemplateFor(std::string_view path, std::string_view name);
+
+    void MarkFree(const engine::GameObject* o);
+    void UnmarkFree(const engine::GameObject* o);
 
     engine::Transform* poolTrans_ = nullptr;
-    std::unordered_set<const engine::GameObject*> free_;
+    std::vector<const engine::GameObject*> free_;  // sorted by address
+    std::string cloneName_;                         // scratch for the name looked up in poolDic
 };
 
 }  // namespace warden

@@ -4,6 +4,7 @@
 // walk one frame after it is asked to (so the obstacle is gone from the mesh first), and
 // runs the arrival action once it is within 0.1 of the target. Rooms own the logic; the
 // view only walks, animates and carries props. Created and recycled by PrisonerMgr.
+#include "engine/core/inline_function.h"
 #include "engine/core/math.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/tween/tween.h"
@@ -32,7 +33,9 @@ public:
     static std::span<const ViewBinding> Bindings();
     // What to do on arrival. Usually sets another state or recycles the prisoner; it may
     // start a new walk (the view clears the finished one before calling it).
-    using ArriveAction = std::function<void()>;
+    // Kept in place: the arrival callbacks capture a few pointers and values and are set on
+    // every walk.
+    using ArriveAction = engine::InlineFunction<void()>;
 
     // Near enough to count as arrived (and for IsNear).
     static constexpr float kNearDistance = 0.1f;

@@ -1,6 +1,8 @@
 #pragma once
 // One cell of a cells room: the prisoners living there and the spots (the cell object's
 // children) they stroll between. Every few seconds some of them walk to another spot.
+#include "prison/figure_list.h"
+
 #include <vector>
 
 namespace engine {
@@ -36,7 +38,7 @@ public:
 
     int Index = 0;
     engine::GameObject* ItemGO = nullptr;
-    std::vector<PrisonerView*> prisonerViewList;
+    std::vector<PrisonerView*> prisonerViewList = ReservedFigureList();
     std::vector<engine::Transform*> pointList;
     engine::Transform* lastPoint = nullptr;
     float curWaitTime = 0.f;

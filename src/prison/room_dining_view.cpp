@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
+#include "engine/core/insertion_sort.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -72,7 +73,7 @@ void RoomDiningView::CreateOne() {
         return;
     }
     // Unlocked counters first, then the shortest queue; ties keep the previous order.
-    std::stable_sort(waitPointList.begin(), waitPointList.end(), [](const auto& a, const auto& b) {
+    engine::StableInsertionSort(waitPointList.begin(), waitPointList.end(), [](const auto& a, const auto& b) {
         if (a->IsUnlcok != b->IsUnlcok) return a->IsUnlcok;
         return a->prisonerViewList.size() < b->prisonerViewList.size();
     });

@@ -8,6 +8,7 @@
 #include "prison/dining_point_view.h"
 #include "prison/room_service_view.h"
 #include "prison/wait_point_proxy.h"
+#include "prison/figure_list.h"
 
 #include <memory>
 #include <span>
@@ -41,8 +42,8 @@ public:
     std::vector<std::unique_ptr<WaitPointProxy>> waitPointList;
     std::vector<std::unique_ptr<DiningPointView>> sitPointList;
     std::vector<DiningPointView*> waitUsePointList;
-    std::vector<PrisonerView*> tempPrisonerList;
-    std::vector<PrisonerView*> tempMoveToDinnerList;
+    std::vector<PrisonerView*> tempPrisonerList = ReservedFigureList();
+    std::vector<PrisonerView*> tempMoveToDinnerList = ReservedFigureList();
     float CreateTime = kCreateTime;
     float curCreateTime = 0.f;
     int prisonerCount = 0;

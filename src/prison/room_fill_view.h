@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "framework/util.h"
 #include "prison/room_service_view.h"
+#include "prison/figure_list.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,7 +54,7 @@ public:
 
     std::vector<std::unique_ptr<Point>> pointList;
     std::vector<Point*> freePointList;
-    std::vector<PrisonerView*> tempPrisonerList;
+    std::vector<PrisonerView*> tempPrisonerList = ReservedFigureList();
     float CreateTime = kCreateTime;
     float curCreateTime = 0.f;
     engine::Vec3 angle{0.f, -90.f, 0.f};

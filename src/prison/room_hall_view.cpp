@@ -2,6 +2,7 @@
 
 #include "economy/room_info.h"
 #include "engine/core/clock.h"
+#include "engine/core/insertion_sort.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "framework/send.h"
@@ -69,7 +70,7 @@ void RoomHallView::CreatePrisoner() {
     if (!prisoner) return;
     prisoner->SetData(PrisonerState::Idle, exitPoint, TakeNavIndexDown(navIndex), true);
     // Unlocked desks first, then the shortest queue; stable, so ties keep the last order.
-    std::stable_sort(waitPointList.begin(), waitPointList.end(), [](const WaitPointProxy* a, const WaitPointProxy* b) {
+    engine::StableInsertionSort(waitPointList.begin(), waitPointList.end(), [](const WaitPointProxy* a, const WaitPointProxy* b) {
         if (a->IsUnlcok != b->IsUnlcok) return a->IsUnlcok;
         return a->prisonerViewList.size() < b->prisonerViewList.size();
     });

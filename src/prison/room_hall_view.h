@@ -7,6 +7,7 @@
 #include "framework/msg_args.h"
 #include "framework/view_bindings.h"
 #include "scene/room_view.h"
+#include "prison/figure_list.h"
 
 #include <memory>
 #include <span>
@@ -42,7 +43,7 @@ public:
     void OnHideAllView(MsgArgs);
 
     std::vector<WaitPointProxy*> waitPointList;
-    std::vector<PrisonerView*> tempPrisonerList;
+    std::vector<PrisonerView*> tempPrisonerList = ReservedFigureList();
     float curCreateTime = 0.f;
     // The facing of queued prisoners.
     engine::Vec3 angle{0.f, -90.f, 0.f};

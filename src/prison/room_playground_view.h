@@ -6,6 +6,7 @@
 #include "framework/view_bindings.h"
 #include "prison/playground_point_view.h"
 #include "prison/room_service_view.h"
+#include "prison/figure_list.h"
 
 #include <memory>
 #include <span>
@@ -30,7 +31,7 @@ public:
     void InitRole() override;
 
     std::vector<std::unique_ptr<PlaygroundPointView>> pointList;
-    std::vector<PrisonerView*> tempPrisonerList;
+    std::vector<PrisonerView*> tempPrisonerList = ReservedFigureList();
 
 protected:
     void ReleaseAll(bool stopTweens) override;

@@ -6,6 +6,7 @@
 // unlocked (room level tier >= Index).
 #include "engine/core/math.h"
 #include "framework/view_bindings.h"
+#include "prison/figure_list.h"
 
 #include <functional>
 #include <span>
@@ -62,7 +63,7 @@ public:
     engine::GameObject* ItemGO = nullptr;
     engine::Transform* Trans = nullptr;
     RoomView* roomView = nullptr;
-    std::vector<PrisonerView*> prisonerViewList;
+    std::vector<PrisonerView*> prisonerViewList = ReservedFigureList();
     float curWaitTime = 0.f;
     float WaitTime = 0.f;
     // The child "worker" and its animator.

@@ -274,7 +274,8 @@ void MainWindow::RefreshTeach() {
 void MainWindow::RefreshNextGoal() {
     untilGoalRefresh_ = kGoalRefreshSeconds;
     if (!nextGoalGO) return;
-    const NextGoal goal = DescribeNextGoal(RoomMgr::Instance().CurrentRoomInfoList(), WorldMgr::Instance().IsMaxWorld());
+    NextGoal& goal = nextGoal_;
+    DescribeNextGoal(RoomMgr::Instance().CurrentRoomInfoList(), WorldMgr::Instance().IsMaxWorld(), goal);
     Util::SetExpandActive(nextGoalGO, goal.kind != NextGoal::Kind::None);
     if (goal.kind == NextGoal::Kind::None) return;
     if (goal.icon != shownGoalIcon_) {

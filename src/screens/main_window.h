@@ -11,6 +11,7 @@
 #include "framework/msg_args.h"
 #include "framework/view_bindings.h"
 #include "screens/fly_reward_proxy.h"
+#include "screens/next_goal.h"
 #include "screens/time_panel_proxy.h"
 
 #include <cstdint>
@@ -123,6 +124,7 @@ private:
     // Real seconds until the next-goal line is looked at again (a barrier counts down).
     float untilGoalRefresh_ = 0.f;
     std::string shownGoalIcon_;
+    NextGoal nextGoal_;  // reused by every refresh, so its texts keep their buffers
 };
 
 }  // namespace warden

@@ -25,5 +25,7 @@ struct NextGoal {
 // `rooms` are the shown world's rooms in stack order; `lastWorld` tells whether a world
 // follows it.
 NextGoal DescribeNextGoal(const std::vector<RoomInfo*>& rooms, bool lastWorld);
+// The same into `goal`, whose texts keep their buffers (the main screen asks every second).
+void DescribeNextGoal(const std::vector<RoomInfo*>& rooms, bool lastWorld, NextGoal& goal);
 
 }  // namespace warden

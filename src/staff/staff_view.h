@@ -5,6 +5,7 @@
 // point). It stands as a navigation obstacle while not walking and starts a walk one frame
 // after it is asked to, so its obstacle is off the mesh first. Rooms own the logic; the view
 // walks, turns and animates. Created and recycled by StaffViewMgr.
+#include "engine/core/inline_function.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
 #include "staff/staff_state.h"
@@ -29,7 +30,8 @@ class StaffView {
 public:
     // What to do when the work at a point is done (or on arrival when fleeing). It may give
     // the staff member a new walk and action, or recycle it.
-    using Action = std::function<void()>;
+    // Kept in place, as it is set on every walk.
+    using Action = engine::InlineFunction<void()>;
 
     static constexpr float kNearDistance = 0.1f;
     static constexpr float kTurnSeconds = 0.3f;

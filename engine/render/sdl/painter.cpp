@@ -124,9 +124,13 @@ void Painter::DrawBaked(const BakedTexture& baked, int x, int y, int w, int h, f
     // The opaque middle is a plain copy; only the frame around it blends. Blending an opaque
     // pixel gives the pixel itself, so the picture is the same.
     const SDL_Rect core{x + c.x, y + c.y, c.w, c.h};
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, tex, &c, &core);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (baked.coreTexture) {
+        SDL_RenderCopy(renderer_, baked.coreTexture, nullptr, &core);
+    } else {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, tex, &c, &core);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
     const SDL_Rect bands[4] = {{0, 0, w, c.y},
                                {0, c.y + c.h, w, h - c.y - c.h},
                                {0, c.y, c.x, c.h},

@@ -111,6 +111,7 @@ SDL_Surface* Turned(const SDL_Surface* s, int degrees) {
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
     : renderer_(renderer), baked_(kMaxBaked, [](BakedTexture& b) {
           if (b.texture) SDL_DestroyTexture(b.texture);
+          if (b.coreTexture) SDL_DestroyTexture(b.coreTexture);
       }) {
     asked_.reserve(kMaxAsked);
 }
@@ -196,12 +197,27 @@ BakedTexture SpriteTextures::Bake(const Sprite& sprite, int w, int h, Color tint
             out.core = OpaqueCore(baked);
             out.w = baked->w;
             out.h = baked->h;
+            out.coreTexture = CoreTexture(baked, out.core);
         }
     }
     if (baked) SDL_FreeSurface(baked);
     if (source) SDL_FreeSurface(source);
     if (loaded) SDL_FreeSurface(loaded);
     return out;
+}
+
+SDL_Texture* SpriteTextures::CoreTexture(SDL_Surface* baked, const SDL_Rect& core) {
+    if (core.w <= 0 || core.h <= 0) return nullptr;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, core.w, core.h, 32, baked->format->format);
+    if (!part) return nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect from = core;
+    if (SDL_SetSurfaceBlendMode(baked, SDL_BLENDMODE_NONE) == 0 && SDL_BlitSurface(baked, &from, part, nullptr) == 0) {
+        texture = SDL_CreateTextureFromSurface(renderer_, part);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_FreeSurface(part);
+    return texture;
 }
 
 void SpriteTextures::Clear() {

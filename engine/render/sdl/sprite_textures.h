@@ -20,8 +20,12 @@ struct BakePiece {
 
 // A baked picture and the rectangle inside it that is fully opaque (drawn without blending).
 struct BakedTexture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // always drawn blending
     SDL_Rect core{};  // empty: none
+    // The opaque core alone, drawn without blending. A texture of its own, so that drawing
+    // never switches the picture's blend mode: the software renderer rebuilds (and
+    // allocates) a surface's blit mapping on every such switch. Null: switch after all.
+    SDL_Texture* coreTexture = nullptr;
     int w = 0, h = 0;  // the picture's size (a turned bake is its turned bounding box)
 };
 
@@ -55,6 +59,7 @@ private:
         std::string file;  // guards against a sprite record replaced at the same address
         SDL_Texture* texture = nullptr;
     };
+    SDL_Texture* CoreTexture(SDL_Surface* baked, const SDL_Rect& core);
     BakedTexture Bake(const Sprite& sprite, int w, int h, Color tint, const BakePiece* pieces, int count, bool flipX,
                       int turnDegrees);
 

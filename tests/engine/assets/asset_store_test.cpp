@@ -1,5 +1,5 @@
 // The asset store's own failures: sprites whose PNG header claims an unusable size, and asset
-// folders that are not there.
+// folders that are not there; and loading a folder ahead of play.
 #include "engine/assets/asset_store.h"
 
 #include "engine/core/log.h"
@@ -100,6 +100,52 @@ TEST_F(AssetStoreTest, MissingAssetFoldersAreNamed) {
     engine::LogCapture cap;
     engine::AssetStore::Instance().SetRoots({root_.string()});
     EXPECT_TRUE(cap.Entries().empty());
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST_F(AssetStoreTest, PreloadParsesAFolderAheadAndLeavesBrokenFilesToTheirFirstUse) {
+    const fs::path second = root_ / "second";
+    WriteText(root_ / "first/Prefab/Env/plate.json", R"({"name": "plate"})");
+    WriteText(root_ / "first/Prefab/broken.json", "{ not json");
+    WritePngHeader(root_ / "first/Prefab/bad.png", 0, 0);
+    WritePngHeader(root_ / "first/Prefab/icon.png", 32, 16);
+    WriteText(root_ / "first/Prefab/notes.txt", "not an asset");
+    WriteText(root_ / "first/ui/Win_Other.json", R"({"name": "outside the folder"})");
+    // The same paths in a later root: the first root's file wins, even a broken one.
+    WriteText(second / "Prefab/Env/plate.json", R"({"name": "second plate"})");
+    WriteText(second / "Prefab/broken.json", R"({"name": "second broken"})");
+    WriteText(second / "Prefab/extra.json", R"({"name": "extra"})");
+    engine::AssetStore& store = engine::AssetStore::Instance();
+    store.SetRoots({(root_ / "first").string(), second.string()});
+
+    engine::LogCapture cap;
+    EXPECT_EQ(store.Preload("Prefab"), 3);  // plate, icon and the second root's extra
+    EXPECT_TRUE(cap.Entries().empty()) << cap.Entries()[0].text;
+    EXPECT_EQ(store.Preload("Prefab"), 0);  // all cached already
+    EXPECT_EQ(store.Preload("../outside"), 0);
+
+    // Preloaded or not, every lookup answers as it would have without.
+    auto plate = store.LoadTemplate("Prefab/Env/plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->at("name"), "plate");
+    EXPECT_EQ(store.LoadTemplate("Prefab/extra")->at("name"), "extra");
+    const engine::Sprite* icon = store.LoadSprite("Prefab/icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name, "icon");
+    EXPECT_EQ(icon->width, 32);
+    EXPECT_EQ(icon->file, (root_ / "first/Prefab/icon.png").string());
+    EXPECT_TRUE(cap.Entries().empty());
+    EXPECT_EQ(store.LoadTemplate("Prefab/broken"), nullptr);
+    EXPECT_EQ(store.LoadSprite("Prefab/bad"), nullptr);
+    EXPECT_EQ(cap.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error,
+                             "template " + (root_ / "first/Prefab/broken.json").string() + " is not a valid JSON object"));
+    // Outside the folder nothing was loaded, but it still loads on first use.
+    EXPECT_EQ(store.LoadTemplate("ui/Win_Other")->at("name"), "outside the folder");
 }
 
 }  // namespace

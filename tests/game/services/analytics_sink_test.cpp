@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,34 @@ TEST_F(AnalyticsSink, TheGamesSinkIsTheConfiguredFileFlushedEveryFrame) {
     EXPECT_FALSE(fs::exists(path));
     Advance(0.05f);
     EXPECT_EQ(Lines().size(), 3u);
+}
+
+TEST_F(AnalyticsSink, LinesAreExactlyWhatTheJsonLibraryWritesForTheSameObject) {
+    struct Case {
+        std::string name;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"production_10_25", std::nullopt},
+        {R"(quote " and back\slash / slash)", 1.0},
+        {"tab\tnew line\nbell\x07", 0.1},
+        {"caf\xc3\xa9 \xe2\x82\xac", -2.5e-7},
+        {"broken \xff\xfe byte", 1e300},
+        {"delete \x7f", std::nullopt},
+        {"", 123456789.0},
+    };
+    for (AnalyticsKind kind : {AnalyticsKind::Design, AnalyticsKind::Production}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            nlohmann::ordered_json expected;
+            expected["time"] = "2025-03-01T12:00:00.250Z";
+            expected["kind"] = kind == AnalyticsKind::Design ? "design" : "production";
+            expected["name"] = c.name;
+            if (c.value) expected["value"] = *c.value;
+            EXPECT_EQ(JsonLinesAnalyticsSink::FormatLine({kind, c.name, c.value, kMoment}),
+                      expected.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        }
+    }
 }
 
 TEST_F(AnalyticsSink, MemorySinkKeepsEventsInOrderWithTheirTime) {
