@@ -24,9 +24,12 @@ include(${CMAKE_SOURCE_DIR}/cmake/web/Nav.cmake)
 warden_web_nav(warden_tests)
 # Two cases check the companion files SQLite leaves beside a save (-wal, -shm), which differ
 # on emscripten's file system: a read-only reader leaves none there, and a garbage -wal beside
-# a damaged save is not moved aside byte for byte. They run in the desktop suites.
+# a damaged save is not moved aside byte for byte. The steady-frame allocation test counts
+# through a replaced global operator new, which the browser runtime's allocations do not pass
+# through (its own check that the counter counts fails first). They run in the desktop suites.
 set(WEB_SKIPPED_CASES SqlitePrefsStore.DamagedFileIsMovedAsideAndAFreshStoreStarts
-  SqlitePrefsStore.SaveThatWasReadOnlyIsWrittenAgainOnceWritable)
+  SqlitePrefsStore.SaveThatWasReadOnlyIsWrittenAgainOnceWritable
+  SteadyFrameAllocation.IdleFramesOfALivingPrisonAllocateNothing)
 list(JOIN WEB_SKIPPED_CASES ":" web_skipped)
 add_test(NAME warden_tests_wasm COMMAND ${WARDEN_NODE} $<TARGET_FILE:warden_tests> --gtest_filter=-${web_skipped})
 set_tests_properties(warden_tests_wasm PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
