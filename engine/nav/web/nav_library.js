@@ -59,6 +59,22 @@
       HEAPF32[(ptr >> 2) + 1] = y;
       HEAPF32[(ptr >> 2) + 2] = z;
     }
+    // A crowd agent's parameters as the library takes them; the caller destroys the object.
+    function agentParams(radius, height, maxAcceleration, maxSpeed, collisionQueryRange,
+                         pathOptimizationRange, separationWeight, updateFlags, avoidanceType, filterType) {
+      var p = new lib.dtCrowdAgentParams();
+      p.set_radius(radius);
+      p.set_height(height);
+      p.set_maxAcceleration(maxAcceleration);
+      p.set_maxSpeed(maxSpeed);
+      p.set_collisionQueryRange(collisionQueryRange);
+      p.set_pathOptimizationRange(pathOptimizationRange);
+      p.set_separationWeight(separationWeight);
+      p.set_updateFlags(updateFlags);
+      p.set_obstacleAvoidanceType(avoidanceType);
+      p.set_queryFilterType(filterType);
+      return p;
+    }
     function ok(status) { return (status & 0x40000000) !== 0 && (status & 0x80000000) === 0; }
     function failed(status) { return (status & 0x80000000) !== 0; }
     function sized(Kind, n) {
@@ -318,17 +334,8 @@
       crowdAdd: function (id, posPtr, radius, height, maxAcceleration, maxSpeed, collisionQueryRange,
                           pathOptimizationRange, separationWeight, updateFlags, avoidanceType, filterType) {
         var c = objs[id];
-        var p = new lib.dtCrowdAgentParams();
-        p.set_radius(radius);
-        p.set_height(height);
-        p.set_maxAcceleration(maxAcceleration);
-        p.set_maxSpeed(maxSpeed);
-        p.set_collisionQueryRange(collisionQueryRange);
-        p.set_pathOptimizationRange(pathOptimizationRange);
-        p.set_separationWeight(separationWeight);
-        p.set_updateFlags(updateFlags);
-        p.set_obstacleAvoidanceType(avoidanceType);
-        p.set_queryFilterType(filterType);
+        var p = agentParams(radius, height, maxAcceleration, maxSpeed, collisionQueryRange,
+                            pathOptimizationRange, separationWeight, updateFlags, avoidanceType, filterType);
         var idx = c.crowd.addAgent(vec(posPtr), p);
         lib.destroy(p);
         if (idx >= 0) checkLayout(c.crowd.getEditableAgent(idx));
@@ -336,17 +343,8 @@
       },
       crowdUpdateParams: function (id, idx, radius, height, maxAcceleration, maxSpeed, collisionQueryRange,
                                    pathOptimizationRange, separationWeight, updateFlags, avoidanceType, filterType) {
-        var p = new lib.dtCrowdAgentParams();
-        p.set_radius(radius);
-        p.set_height(height);
-        p.set_maxAcceleration(maxAcceleration);
-        p.set_maxSpeed(maxSpeed);
-        p.set_collisionQueryRange(collisionQueryRange);
-        p.set_pathOptimizationRange(pathOptimizationRange);
-        p.set_separationWeight(separationWeight);
-        p.set_updateFlags(updateFlags);
-        p.set_obstacleAvoidanceType(avoidanceType);
-        p.set_queryFilterType(filterType);
+        var p = agentParams(radius, height, maxAcceleration, maxSpeed, collisionQueryRange,
+                            pathOptimizationRange, separationWeight, updateFlags, avoidanceType, filterType);
         objs[id].crowd.updateAgentParameters(idx, p);
         lib.destroy(p);
       },
