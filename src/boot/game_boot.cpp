@@ -8,7 +8,9 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/nav/nav_components.h"
+#include "engine/nav/nav_world.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/render/render_components.h"
@@ -82,20 +84,26 @@ void GameBoot::Shutdown() {
     LocalSave::Commit();
     LocalSave::SetSaveFailureNotice(nullptr);
     engine::FrameLoop::Hooks().commit = nullptr;
-    SingletonRegistry::DestroyAll();
-    engine::Scene::Current().Clear();
-    engine::TweenRunner::Instance().KillAll();
-    engine::MainRoutines().StopAll();
+    ClearWorld();
     engine::Application::ClearListeners();
     engine::Application::ResetQuitRequest();
     ClearAllRefTables();
     ToolMgr::SetUnitsSource(nullptr, nullptr);
-    Util::ClearCaches();
     engine::AssetStore::Instance().ClearCaches();
-    engine::Time::Reset();
     // The next game in this process starts from the default options, booted or not.
     Launch::sceneFights = true;
     g_roomsWithPeople = true;
+}
+
+void GameBoot::ClearWorld() {
+    SingletonRegistry::DestroyAll();
+    engine::Scene::Current().Clear();
+    engine::TweenRunner::Instance().KillAll();
+    engine::MainRoutines().StopAll();
+    engine::Time::Reset();
+    Util::ClearCaches();
+    engine::NavWorld::Instance().Reset();
+    engine::PhysicsWorld::Instance().Reset();
 }
 
 }  // namespace warden

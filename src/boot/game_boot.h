@@ -34,6 +34,10 @@ public:
     // Destroys every manager, window and scene object, stops routines and tweens, and
     // forgets the reference tables, so that a clean game can start again.
     static void Shutdown();
+    // The part of the teardown that empties the running world: managers, scene objects,
+    // tweens, routines, the clock, cached lookups and the navigation and physics worlds.
+    // Shutdown runs it; test fixtures run it alone between cases.
+    static void ClearWorld();
 };
 
 }  // namespace warden

@@ -18,17 +18,8 @@
 
 namespace warden::testing {
 
-// Everything a test may leave behind, gone.
-inline void ResetGameWorld() {
-    SingletonRegistry::DestroyAll();
-    engine::Scene::Current().Clear();
-    engine::TweenRunner::Instance().KillAll();
-    engine::MainRoutines().StopAll();
-    engine::Time::Reset();
-    Util::ClearCaches();
-    engine::NavWorld::Instance().Reset();
-    engine::PhysicsWorld::Instance().Reset();
-}
+// Everything a test may leave behind, gone: the running world's half of the game's teardown.
+inline void ResetGameWorld() { GameBoot::ClearWorld(); }
 
 class GameTest : public ::testing::Test {
 protected:
