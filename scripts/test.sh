@@ -29,10 +29,6 @@ WARDEN_WEB_JOBS=$jobs ./scripts/web/sysroot.sh build/web-sysroot
 ./scripts/web/configure.sh "$PWD"
 cmake --build build/web-cmake -j "$jobs"
 ctest --test-dir build/web-cmake --output-on-failure -j "$jobs"
-if [ -d engine/nav/web ]; then
-  python3 scripts/web/size_check.py build/web --budget-mb 8
-  tests/web/run.sh --dir build/web
-else
-  echo "No browser navigation backend (engine/nav/web/): no page to check"
-fi
+python3 scripts/web/size_check.py build/web --budget-mb 8
+tests/web/run.sh --dir build/web
 echo "All tests passed."

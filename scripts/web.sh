@@ -13,7 +13,7 @@ serve=0
 for arg in "$@"; do
   case "$arg" in
     --serve) serve=1 ;;
-    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,8p' "$0" | cut -c3-; exit 0 ;;
     *) echo "unknown argument: $arg (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -25,10 +25,6 @@ export WARDEN_WEB_JOBS=$jobs
 ./scripts/deps.sh
 ./scripts/web/install.sh
 ./scripts/web/npm.sh "$root"
-if [ ! -d engine/nav/web ]; then
-  echo "The page needs the browser navigation backend (engine/nav/web/), which is not in this tree" >&2
-  exit 1
-fi
 echo "== Browser sysroot (build/web-sysroot)"
 ./scripts/web/sysroot.sh "$root/build/web-sysroot"
 echo "== Browser page (build/web)"

@@ -2,9 +2,6 @@
 # written to WARDEN_WEB_OUT beside the page (index.html and its scripts, from web/). Its
 # sources are app/web/*.cpp.
 include(${CMAKE_CURRENT_LIST_DIR}/Assets.cmake)
-if(NOT TARGET warden_game)
-  return()  # no game without navigation (see cmake/web/Dependencies.cmake)
-endif()
 file(GLOB WARDEN_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 add_executable(warden_web ${WARDEN_WEB_SOURCES})
 set_target_properties(warden_web PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${WARDEN_WEB_OUT}")

@@ -52,18 +52,6 @@ set_property(TARGET warden_web_freetype APPEND PROPERTY INTERFACE_INCLUDE_DIRECT
 # The browser build runs on one thread; the engine's Threads link is empty there.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# Navigation for the browser: the backend in engine/nav/web/ calls the navigation module's
-# JS side. While that backend is not in the tree, the browser build leaves navigation and
-# everything that needs it (the game, its tests, the page) out.
-if(DEFINED WARDEN_WEB_HAS_NAV)
-  # set by hand (to compile the game while the backend is being written)
-elseif(EXISTS ${CMAKE_SOURCE_DIR}/engine/nav/web)
-  set(WARDEN_WEB_HAS_NAV ON)
-else()
-  set(WARDEN_WEB_HAS_NAV OFF)
-  message(STATUS "No browser navigation backend (engine/nav/web/): building the engine without navigation")
-endif()
-
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 find_program(WARDEN_NODE node REQUIRED)

@@ -7,23 +7,10 @@ file(GLOB_RECURSE WEB_TEST_SOURCES RELATIVE ${CMAKE_SOURCE_DIR}/tests CONFIGURE_
   ${CMAKE_SOURCE_DIR}/tests/*.cpp)
 list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "(^|/)sdl/")
 list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "^engine/prefs/sqlite_prefs_store_kill_test\\.cpp$")
-if(NOT WARDEN_WEB_HAS_NAV)
-  # No browser navigation backend yet: the engine's suites without navigation and the frame
-  # loop (see engine/CMakeLists.txt).
-  list(FILTER WEB_TEST_SOURCES INCLUDE REGEX "^engine/")
-  list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "^engine/nav/|^engine/ui/button_test\\.cpp$")
-endif()
 list(TRANSFORM WEB_TEST_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/tests/)
 
 add_executable(warden_tests ${WEB_TEST_SOURCES})
-if(TARGET warden_game)
-  target_link_libraries(warden_tests PRIVATE warden_game)
-else()
-  target_link_libraries(warden_tests PRIVATE warden_engine)
-  target_compile_definitions(warden_tests PRIVATE WARDEN_ASSET_DIR="${WARDEN_ASSET_DIR}"
-    WARDEN_GEN_ASSET_DIR="${WARDEN_GEN_ASSET_DIR}")
-endif()
-target_link_libraries(warden_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+target_link_libraries(warden_tests PRIVATE warden_game GTest::gtest GTest::gmock GTest::gtest_main)
 target_include_directories(warden_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
 target_compile_definitions(warden_tests PRIVATE WARDEN_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
 # Compiled at start, not streamed: the streaming path fetches the file, and node fetches
@@ -32,10 +19,9 @@ target_link_options(warden_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT
   -sWASM_ASYNC_COMPILATION=0)
 warden_warnings(warden_tests)
 add_dependencies(warden_tests warden_art warden_sounds)
-if(WARDEN_WEB_HAS_NAV)
-  include(${CMAKE_SOURCE_DIR}/cmake/web/Nav.cmake)
-  warden_web_nav(warden_tests)
-endif()
+# The navigation library's own module, loaded before main() from nav/ beside the program.
+include(${CMAKE_SOURCE_DIR}/cmake/web/Nav.cmake)
+warden_web_nav(warden_tests)
 # Two cases check the companion files SQLite leaves beside a save (-wal, -shm), which differ
 # on emscripten's file system: a read-only reader leaves none there, and a garbage -wal beside
 # a damaged save is not moved aside byte for byte. They run in the desktop suites.
