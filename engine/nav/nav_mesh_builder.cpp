@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -57,14 +58,14 @@ void NavMeshBuilder::SetBackend(NavBackend* backend) {
 void NavMeshBuilder::Clear() {
     mesh_.reset();
     polyIsland_.clear();
-    islandPolys_.clear();
+    RecycleIslands();
     cache_.clear();
 }
 
 bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::vector<NavBlockBox>& blockers) {
     mesh_.reset();
     polyIsland_.clear();
-    islandPolys_.clear();
+    RecycleIslands();
     lastBuilt_ = 0;
 
     // Group touching floors into clusters.
@@ -205,12 +206,18 @@ void NavMeshBuilder::LabelIslands() {
     const int count = mesh_->PolyCount();
     if (count <= 0) return;
     polyIsland_.assign(static_cast<size_t>(count), -1);
-    std::vector<int> stack;
-    std::vector<int> links;
+    std::vector<int>& stack = islandStack_;
+    std::vector<int>& links = islandLinks_;
+    stack.clear();
     for (int start = 0; start < count; ++start) {
         if (polyIsland_[static_cast<size_t>(start)] >= 0) continue;
         const int island = static_cast<int>(islandPolys_.size());
-        islandPolys_.emplace_back();
+        if (spareIslands_.empty()) {
+            islandPolys_.emplace_back();
+        } else {
+            islandPolys_.push_back(std::move(spareIslands_.back()));
+            spareIslands_.pop_back();
+        }
         polyIsland_[static_cast<size_t>(start)] = island;
         stack.push_back(start);
         while (!stack.empty()) {
@@ -225,6 +232,15 @@ void NavMeshBuilder::LabelIslands() {
             }
         }
     }
+}
+
+// The island lists go back empty to the spares, so that the next build's lists reuse their room.
+void NavMeshBuilder::RecycleIslands() {
+    for (std::vector<NavPolyRef>& polys : islandPolys_) {
+        polys.clear();
+        spareIslands_.push_back(std::move(polys));
+    }
+    islandPolys_.clear();
 }
 
 int NavMeshBuilder::IslandOf(NavPolyRef ref) const {

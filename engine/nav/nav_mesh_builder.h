@@ -53,11 +53,17 @@ private:
     std::unique_ptr<NavClusterPolys> BuildCluster(const Cluster& cluster, const std::vector<NavFloorRect>& floors,
                              const std::vector<NavBlockBox>& blockers);
     void LabelIslands();
+    void RecycleIslands();
 
     NavBackend* backend_;
     std::unique_ptr<NavBackendMesh> mesh_;
     std::vector<int> polyIsland_;
     std::vector<std::vector<NavPolyRef>> islandPolys_;
+    // Kept between builds so that a rebuild reuses their room: emptied island lists, and the
+    // scratch of the island walk.
+    std::vector<std::vector<NavPolyRef>> spareIslands_;
+    std::vector<int> islandStack_;
+    std::vector<int> islandLinks_;
     std::vector<std::unique_ptr<CachedMesh>> cache_;
     std::vector<unsigned char> mask_;  // scratch: walkable cells of the cluster being built
     int lastBuilt_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_input.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -37,14 +38,29 @@ void BoundsOf(const ColliderShape& s, Vec3* min, Vec3* max) {
     *max = Vec3{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)} + Vec3{r, r, r};
 }
 
+// The components a report is about to tell, noted on one stack shared by nested reports so
+// that it keeps its room from report to report.
+std::vector<Component*>& NotedComponents() {
+    static std::vector<Component*> noted;
+    return noted;
+}
+
 template <typename Listener, typename Fn>
 void ForEachListener(GameObject& go, Fn&& fn) {
-    // Copy first: a listener may add or remove components while it is told.
-    std::vector<Component*> comps;
-    comps.reserve(go.components().size());
-    for (const auto& c : go.components()) comps.push_back(c.get());
-    for (Component* c : comps)
+    // Note them first: a listener may add or remove components while it is told.
+    std::vector<Component*>& noted = NotedComponents();
+    const std::size_t base = noted.size();
+    for (const auto& c : go.components()) noted.push_back(c.get());
+    struct Unwind {
+        std::vector<Component*>& noted;
+        std::size_t base;
+        ~Unwind() { noted.resize(base); }
+    } unwind{noted, base};
+    const std::size_t end = noted.size();
+    for (std::size_t i = base; i < end; ++i) {
+        Component* c = noted[i];  // (a nested report may move the stack)
         if (auto* l = dynamic_cast<Listener*>(c); l && c->isActiveAndEnabled()) fn(*l);
+    }
 }
 
 // Takes the presses the interface leaves to the scene.

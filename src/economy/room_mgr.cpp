@@ -159,7 +159,8 @@ RoomInfo* RoomMgr::GetRoomInfoFormID(int worldID, int position) const {
 }
 
 RoomInfo* RoomMgr::GetCanFightFloor(const RoomInfo* fightInfo) const {
-    const std::vector<RoomInfo*> rooms = *currentRoomInfoList_;  // a copy: callers may change states
+    // Only reads: the search changes no room, so it walks the list itself.
+    const std::vector<RoomInfo*>& rooms = *currentRoomInfoList_;
     for (auto it = rooms.rbegin(); it != rooms.rend(); ++it) {
         RoomInfo* room = *it;
         const ROOM_STATE s = room->State();

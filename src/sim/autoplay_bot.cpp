@@ -111,7 +111,8 @@ void AutoplayBot::Decide() {
 
     // The window on top first.
     WindowMgr& wm = WindowMgr::Instance();
-    std::string top;
+    std::string& top = topWindow_;
+    top.clear();
     for (auto it = wm.openList.rbegin(); it != wm.openList.rend(); ++it)
         if (!IsBaseWindow(*it)) {
             top = *it;

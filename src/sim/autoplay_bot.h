@@ -162,6 +162,8 @@ private:
     bool helpRead_ = false;
     int helpLooks_ = 0;
     int listScrolls_ = 0;
+    // The window on top at this look, kept so that its name reuses the room of the last one.
+    std::string topWindow_;
     // The window on top and how many looks it has resisted.
     std::string stuckWindow_;
     int stuckLooks_ = 0;

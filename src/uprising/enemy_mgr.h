@@ -100,6 +100,8 @@ private:
     int enemyAttackLevel_ = 1;
     int beTapCount_ = 0;
     bool isShowEnemy_ = false;
+    // The enemies a tap is damaging, noted before any of them is hit.
+    std::vector<EnemyInfo*> tappedEnemies_;
 };
 
 }  // namespace warden

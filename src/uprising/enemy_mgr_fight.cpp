@@ -14,6 +14,7 @@
 #include "uprising/enemy_mgr.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace warden {
 
@@ -60,9 +61,13 @@ void EnemyMgr::StartFight() {
 
 void EnemyMgr::OnTapEnemy(MsgArgs) {
     if (fightState_ != EnemyFightState::Attack) return;
-    // A copy: a tap that kills runs the death handling, and views may re-sort the list.
-    const std::vector<EnemyInfo*> enemies = UseEnemyInfoList;
-    for (EnemyInfo* e : enemies) e->BeTapDamage();
+    // Noted first: a tap that kills runs the death handling, and views may re-sort the list.
+    // The notes go on a stack that keeps its room from tap to tap (and survives nesting).
+    const std::size_t base = tappedEnemies_.size();
+    tappedEnemies_.insert(tappedEnemies_.end(), UseEnemyInfoList.begin(), UseEnemyInfoList.end());
+    const std::size_t end = tappedEnemies_.size();
+    for (std::size_t i = base; i < end; ++i) tappedEnemies_[i]->BeTapDamage();
+    tappedEnemies_.resize(base);
     SetBeTapCount(beTapCount_ + 1);
 }
 
