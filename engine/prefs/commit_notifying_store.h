@@ -2,21 +2,24 @@
 // A store that tells a listener after each commit that made changes durable; everything else
 // is passed to the store it wraps. The browser writes its save folder out to the page's
 // storage only when a commit changed the save, not once per frame.
-#include "engine/prefs/prefs_store.h"
+#include "engine/prefs/forwarding_prefs_store.h"
 
 #include <functional>
 #include <memory>
 
 namespace engine {
 
-class CommitNotifyingStore : public PrefsStore {
+namespace detail {
+// Holds the wrapped store; a base listed before the forwarding base, so that the store exists
+// before the forwarding base takes a reference to it.
+struct OwnedPrefsStore {
+    std::unique_ptr<PrefsStore> owned;
+};
+}  // namespace detail
+
+class CommitNotifyingStore : private detail::OwnedPrefsStore, public ForwardingPrefsStore {
 public:
     CommitNotifyingStore(std::unique_ptr<PrefsStore> inner, std::function<void()> onChangesCommitted);
-
-    bool HasKey(std::string_view key) const override { return inner_->HasKey(key); }
-    std::optional<std::int32_t> GetInt(std::string_view key) const override { return inner_->GetInt(key); }
-    std::optional<float> GetFloat(std::string_view key) const override { return inner_->GetFloat(key); }
-    std::optional<std::string> GetString(std::string_view key) const override { return inner_->GetString(key); }
 
     void SetInt(std::string_view key, std::int32_t value) override;
     void SetFloat(std::string_view key, float value) override;
@@ -27,10 +30,8 @@ public:
     // The listener hears of a successful commit when anything was set or deleted since the
     // last successful one (a failed commit keeps the changes pending, so they are told later).
     bool Commit() override;
-    std::string CommitError() const override { return inner_->CommitError(); }
 
 private:
-    std::unique_ptr<PrefsStore> inner_;
     std::function<void()> onChangesCommitted_;
     bool changed_ = false;
 };

@@ -9,7 +9,7 @@
 #include "engine/platform/headless_host.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "framework/local_save.h"
-#include "game/forwarding_store.h"
+#include "engine/prefs/forwarding_prefs_store.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ protected:
         host = std::make_unique<engine::HeadlessHost>(options);
         if (setup.renderer) host->SetRenderer(setup.renderer);
         GameBootOptions boot;
-        if (setup.save) boot.store = std::make_unique<ForwardingStore>(*setup.save);
+        if (setup.save) boot.store = std::make_unique<engine::ForwardingPrefsStore>(*setup.save);
         else boot.store = std::make_unique<engine::MemoryPrefsStore>();
         boot.assetRoots = setup.assetRoots;
         boot.sceneFights = setup.sceneFights;

@@ -11,23 +11,17 @@
 namespace engine {
 namespace {
 
-// A memory store whose commits can be made to fail.
-class SwitchableStore final : public PrefsStore {
-public:
-    bool fail = false;
-    bool HasKey(std::string_view key) const override { return memory.HasKey(key); }
-    std::optional<std::int32_t> GetInt(std::string_view key) const override { return memory.GetInt(key); }
-    std::optional<float> GetFloat(std::string_view key) const override { return memory.GetFloat(key); }
-    std::optional<std::string> GetString(std::string_view key) const override { return memory.GetString(key); }
-    void SetInt(std::string_view key, std::int32_t value) override { memory.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { memory.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { memory.SetString(key, value); }
-    void DeleteKey(std::string_view key) override { memory.DeleteKey(key); }
-    void DeleteAll() override { memory.DeleteAll(); }
-    bool Commit() override { return !fail; }
-
-private:
+// The values of a SwitchableStore, set up before the forwarding to them.
+struct InMemoryValues {
     MemoryPrefsStore memory;
+};
+
+// A memory store whose commits can be made to fail.
+class SwitchableStore final : private InMemoryValues, public ForwardingPrefsStore {
+public:
+    SwitchableStore() : ForwardingPrefsStore(memory) {}
+    bool fail = false;
+    bool Commit() override { return !fail; }
 };
 
 struct Fixture {

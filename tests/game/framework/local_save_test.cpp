@@ -4,7 +4,7 @@
 #include "framework/save_keys.h"
 #include "framework/window_mgr.h"
 #include "game/booted_game.h"
-#include "game/forwarding_store.h"
+#include "engine/prefs/forwarding_prefs_store.h"
 #include "screens/msg_tip_window.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,9 @@ struct InMemoryValues {
 };
 
 // A store in memory whose commits fail, as on a full disk, while `failing` is set.
-class FailingStore final : private InMemoryValues, public warden::testing::ForwardingStore {
+class FailingStore final : private InMemoryValues, public engine::ForwardingPrefsStore {
 public:
-    FailingStore() : ForwardingStore(values) {}
+    FailingStore() : ForwardingPrefsStore(values) {}
     bool failing = true;
 
     bool Commit() override { return !failing; }
