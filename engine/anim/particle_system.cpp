@@ -165,6 +165,8 @@ void ParticleSystem::Load(const nlohmann::json& fields) {
         startLifetime = 0.f;
     }
     burst = std::max(burst, 0);
+    // The particles' room is made with the object, not on its first play in the middle of a game.
+    EnsureCapacity();
 }
 
 }  // namespace engine

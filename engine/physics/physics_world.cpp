@@ -92,7 +92,7 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> entered;   // scratch of one report
     std::vector<ColliderShape> shapes;
     std::vector<Vec3> boundsMin, boundsMax;
-    std::vector<Pair> left, enteredNow;  // scratch of one report, kept for their capacity
+    std::vector<Pair> left, enteredNow, exitsNow;  // scratch of one report, kept for their capacity
     Collider* pressed = nullptr;
     Vec2 pressedAt{};
     std::weak_ptr<const void> pressedLife;
@@ -125,12 +125,15 @@ void PhysicsWorld::ReportTriggers() {
     Impl& m = *impl_;
     // Leaves of colliders switched off since the last report, for those still alive.
     if (!m.pendingExits.empty()) {
-        std::vector<Impl::Pair> exits;
+        // A listener may switch off further colliders: their leaves wait in the emptied list.
+        std::vector<Impl::Pair>& exits = m.exitsNow;
+        exits.clear();
         exits.swap(m.pendingExits);
         for (Impl::Pair& p : exits)
             if (Live(p.triggerLife) && Live(p.otherLife) && p.trigger->isActiveAndEnabled())
                 ForEachListener<TriggerListener>(p.trigger->gameObject(),
                                                  [&](TriggerListener& l) { l.OnTriggerExit(*p.other); });
+        exits.clear();
     }
     const size_t n = m.colliders.size();
     bool anyTrigger = false;

@@ -83,7 +83,7 @@ void RoomBathroomView::RefreshRoomLevel() {
 }
 
 void RoomBathroomView::RoomStartFight() {
-    const std::vector<PrisonerView*> owned = tempPrisonerList;
+    const std::vector<PrisonerView*>& owned = SnapshotOf(tempPrisonerList);
     for (PrisonerView* prisoner : owned) MoveToHide(prisoner, PrisonerState::Run);
     for (auto& shower : pointList) ReleaseShower(shower.get());
     tempPrisonerList.clear();

@@ -141,7 +141,7 @@ void RoomDiningView::RoomStartFight() {
         prisoner->SetState(PrisonerState::Run);
     }
     // Walking to a seat or eating: run out. The list is copied, sending one out edits it.
-    const std::vector<PrisonerView*> diners = tempMoveToDinnerList;
+    const std::vector<PrisonerView*>& diners = SnapshotOf(tempMoveToDinnerList);
     for (PrisonerView* prisoner : diners) {
         StopPrisonerTweens(*prisoner);
         prisoner->MoveToTarget(PrisonerState::Run, ExitPos(),

@@ -117,7 +117,7 @@ void RoomlaundryView::RefreshRoomLevel() {
 }
 
 void RoomlaundryView::RoomStartFight() {
-    const std::vector<PrisonerView*> owned = tempPrisonerList;
+    const std::vector<PrisonerView*>& owned = SnapshotOf(tempPrisonerList);
     for (PrisonerView* prisoner : owned) {
         StopPrisonerTweens(*prisoner);
         prisoner->RemoveClothes();

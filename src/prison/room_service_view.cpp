@@ -59,4 +59,9 @@ void RoomServiceView::OnWorldSwitch() {
     leftBehind_ = true;
 }
 
+const std::vector<PrisonerView*>& RoomServiceView::SnapshotOf(const std::vector<PrisonerView*>& list) {
+    snapshot_.assign(list.begin(), list.end());
+    return snapshot_;
+}
+
 }  // namespace warden

@@ -34,12 +34,16 @@ protected:
     static void StopTweens(const std::vector<PrisonerView*>& list);
     // The exit point's position (the room's own when the template lacks it).
     engine::Vec3 ExitPos() const;
+    // A copy of `list` to walk while sending its prisoners away edits it; one buffer per
+    // room, kept for its capacity.
+    const std::vector<PrisonerView*>& SnapshotOf(const std::vector<PrisonerView*>& list);
 
 private:
     void OnWorldSwitch();
 
     WorldSwitchWatch watch_;
     bool leftBehind_ = false;
+    std::vector<PrisonerView*> snapshot_;
 };
 
 }  // namespace warden
