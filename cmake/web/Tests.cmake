@@ -23,8 +23,12 @@ add_dependencies(warden_tests warden_art warden_sounds)
 include(${CMAKE_SOURCE_DIR}/cmake/web/Nav.cmake)
 warden_web_nav(warden_tests)
 # Two cases check the companion files SQLite leaves beside a save (-wal, -shm), which differ
-# on emscripten's file system: a read-only reader leaves none there, and a garbage -wal beside
-# a damaged save is not moved aside byte for byte. The steady-frame allocation test counts
+# on emscripten's file system. File locks always succeed there, so the last connection to
+# close, even a read-only one, takes the exclusive lock, checkpoints and deletes both
+# companions: a read-only reader leaves none behind, and a -wal that SQLite reads as empty
+# (garbage beside a damaged save) is deleted before the save is moved aside. A -wal holding
+# real commits is kept: a read-only connection cannot checkpoint it, so it is not deleted.
+# The steady-frame allocation test counts
 # through a replaced global operator new, which the browser runtime's allocations do not pass
 # through (its own check that the counter counts fails first). They run in the desktop suites.
 set(WEB_SKIPPED_CASES SqlitePrefsStore.DamagedFileIsMovedAsideAndAFreshStoreStarts
