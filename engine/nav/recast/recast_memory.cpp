@@ -40,7 +40,7 @@ void* PoolAllocate(std::size_t size) {
     } catch (const std::bad_alloc&) {
         return nullptr;  // the libraries report a failed build on a null block
     }
-    static_cast<BlockHeader*>(block)->bytes = bytes;
+    new (block) BlockHeader{bytes};
     char* payload = static_cast<char*>(block) + kHeader;
     WARDEN_POISON(block, kHeader);
     WARDEN_POISON(payload + size, BlockPool::BlockSize(bytes) - bytes);
