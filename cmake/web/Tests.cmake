@@ -1,11 +1,13 @@
 # The engine and game suites built for the browser's runtime and run under node, which reads
 # the source tree's files directly (NODERAWFS). One ctest entry per suite: a node start per
 # test case would cost more than the cases themselves.
-# Left out: the SDL suites (a window and the desktop executables) and the save store's kill
-# test (it forks a child and kills it mid-write; there is no fork under node).
+# Left out: the SDL suites (a window and the desktop executables), the suites of the desktop's
+# own navigation backend (engine/nav/recast/) and the save store's kill test (it forks a child
+# and kills it mid-write; there is no fork under node).
 file(GLOB_RECURSE WEB_TEST_SOURCES RELATIVE ${CMAKE_SOURCE_DIR}/tests CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tests/*.cpp)
 list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "(^|/)sdl/")
+list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "^engine/nav/recast/")  # the desktop's navigation backend
 list(FILTER WEB_TEST_SOURCES EXCLUDE REGEX "^engine/prefs/sqlite_prefs_store_kill_test\\.cpp$")
 list(TRANSFORM WEB_TEST_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/tests/)
 

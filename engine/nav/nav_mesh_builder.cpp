@@ -60,6 +60,7 @@ void NavMeshBuilder::Clear() {
     polyIsland_.clear();
     RecycleIslands();
     cache_.clear();
+    spareCache_.clear();
 }
 
 bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::vector<NavBlockBox>& blockers) {
@@ -67,34 +68,77 @@ bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::v
     polyIsland_.clear();
     RecycleIslands();
     lastBuilt_ = 0;
+    GroupClusters(floors, blockers);
 
-    // Group touching floors into clusters.
+    // Reuse cached cluster meshes; voxelise the new ones.
+    for (auto& c : cache_) c->used = false;
+    parts_.clear();
+    for (size_t ci = 0; ci < clusterCount_; ++ci) {
+        const Cluster& cl = clusters_[ci];
+        CachedMesh* hit = nullptr;
+        for (auto& c : cache_)
+            if (!c->used && c->key == cl.key) {
+                hit = c.get();
+                break;
+            }
+        if (!hit) {
+            std::unique_ptr<NavClusterPolys> built = BuildCluster(cl, floors, blockers);
+            ++lastBuilt_;
+            if (!built) continue;
+            hit = Cache(cl, std::move(built));
+        }
+        hit->used = true;
+        if (hit->mesh->PolyCount() > 0) parts_.push_back(hit->mesh.get());
+    }
+    DropUnusedCache();
+    if (parts_.empty()) return false;
+
+    NavMeshConfig config;
+    config.walkableHeight = kAgentHeight;
+    config.walkableRadius = kBlockerMargin;
+    config.walkableClimb = 0.2f;
+    config.cellSize = kCellSize;
+    config.cellHeight = kCellHeight;
+    mesh_ = backend_->BuildMesh(parts_, config);
+    if (!mesh_) return false;
+    LabelIslands();
+    return true;
+}
+
+// Groups touching floors into the first clusterCount_ of clusters_, each with its blockers
+// and the key it is cached by.
+void NavMeshBuilder::GroupClusters(const std::vector<NavFloorRect>& floors, const std::vector<NavBlockBox>& blockers) {
     const int n = static_cast<int>(floors.size());
-    std::vector<int> parent(static_cast<size_t>(n));
+    std::vector<int>& parent = parent_;
+    parent.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) parent[static_cast<size_t>(i)] = i;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             if (Touch(floors[static_cast<size_t>(i)], floors[static_cast<size_t>(j)]))
                 parent[static_cast<size_t>(Find(parent, i))] = Find(parent, j);
-    std::vector<Cluster> clusters;
-    std::vector<int> clusterOf(static_cast<size_t>(n), -1);
+    clusterCount_ = 0;
+    clusterOf_.assign(static_cast<size_t>(n), -1);
     for (int i = 0; i < n; ++i) {
         const NavFloorRect& f = floors[static_cast<size_t>(i)];
         if (f.maxX - f.minX < kCellSize || f.maxZ - f.minZ < kCellSize) continue;
         const int root = Find(parent, i);
-        int& c = clusterOf[static_cast<size_t>(root)];
+        int& c = clusterOf_[static_cast<size_t>(root)];
         if (c < 0) {
-            c = static_cast<int>(clusters.size());
-            clusters.emplace_back();
-            Cluster& nc = clusters.back();
+            c = static_cast<int>(clusterCount_);
+            if (clusterCount_ == clusters_.size()) clusters_.emplace_back();
+            Cluster& nc = clusters_[clusterCount_++];
+            nc.floors.clear();
+            nc.blockers.clear();
+            nc.key.clear();
             nc.minX = f.minX, nc.maxX = f.maxX, nc.minZ = f.minZ, nc.maxZ = f.maxZ, nc.y = f.y;
         }
-        Cluster& cl = clusters[static_cast<size_t>(c)];
+        Cluster& cl = clusters_[static_cast<size_t>(c)];
         cl.floors.push_back(i);
         cl.minX = std::min(cl.minX, f.minX), cl.maxX = std::max(cl.maxX, f.maxX);
         cl.minZ = std::min(cl.minZ, f.minZ), cl.maxZ = std::max(cl.maxZ, f.maxZ);
     }
-    for (Cluster& cl : clusters) {
+    for (size_t ci = 0; ci < clusterCount_; ++ci) {
+        Cluster& cl = clusters_[ci];
         cl.key.push_back(cl.y);
         for (int fi : cl.floors) {
             const NavFloorRect& f = floors[static_cast<size_t>(fi)];
@@ -109,42 +153,34 @@ bool NavMeshBuilder::Build(const std::vector<NavFloorRect>& floors, const std::v
             cl.key.insert(cl.key.end(), {b.minX, b.maxX, b.minZ, b.maxZ});
         }
     }
+}
 
-    // Reuse cached cluster meshes; voxelise the new ones.
-    for (auto& c : cache_) c->used = false;
-    std::vector<const NavClusterPolys*> parts;
-    for (const Cluster& cl : clusters) {
-        CachedMesh* hit = nullptr;
-        for (auto& c : cache_)
-            if (!c->used && c->key == cl.key) {
-                hit = c.get();
-                break;
-            }
-        if (!hit) {
-            std::unique_ptr<NavClusterPolys> built = BuildCluster(cl, floors, blockers);
-            ++lastBuilt_;
-            if (!built) continue;
-            cache_.push_back(std::make_unique<CachedMesh>());
-            hit = cache_.back().get();
-            hit->key = cl.key;
-            hit->mesh = std::move(built);
-        }
-        hit->used = true;
-        if (hit->mesh->PolyCount() > 0) parts.push_back(hit->mesh.get());
+// A new cache entry for a cluster just voxelised, on the room of a dropped one when there is one.
+NavMeshBuilder::CachedMesh* NavMeshBuilder::Cache(const Cluster& cluster, std::unique_ptr<NavClusterPolys> mesh) {
+    if (spareCache_.empty()) {
+        cache_.push_back(std::make_unique<CachedMesh>());
+    } else {
+        cache_.push_back(std::move(spareCache_.back()));
+        spareCache_.pop_back();
     }
-    std::erase_if(cache_, [](const auto& c) { return !c->used; });
-    if (parts.empty()) return false;
+    CachedMesh* entry = cache_.back().get();
+    entry->key.assign(cluster.key.begin(), cluster.key.end());
+    entry->mesh = std::move(mesh);
+    return entry;
+}
 
-    NavMeshConfig config;
-    config.walkableHeight = kAgentHeight;
-    config.walkableRadius = kBlockerMargin;
-    config.walkableClimb = 0.2f;
-    config.cellSize = kCellSize;
-    config.cellHeight = kCellHeight;
-    mesh_ = backend_->BuildMesh(parts, config);
-    if (!mesh_) return false;
-    LabelIslands();
-    return true;
+// Entries this build did not use go to the spares, their meshes freed; the rest keep their order.
+void NavMeshBuilder::DropUnusedCache() {
+    size_t kept = 0;
+    for (size_t i = 0; i < cache_.size(); ++i) {
+        if (!cache_[i]->used) {
+            cache_[i]->mesh.reset();
+            spareCache_.push_back(std::move(cache_[i]));
+        } else if (kept++ != i) {
+            cache_[kept - 1] = std::move(cache_[i]);
+        }
+    }
+    cache_.resize(kept);
 }
 
 std::unique_ptr<NavClusterPolys> NavMeshBuilder::BuildCluster(const Cluster& cl, const std::vector<NavFloorRect>& floors,

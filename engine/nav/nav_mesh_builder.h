@@ -6,6 +6,7 @@
 // cluster is a separate island of the mesh (no link ever joins two clusters).
 #include "engine/nav/nav_backend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,6 +55,9 @@ private:
                              const std::vector<NavBlockBox>& blockers);
     void LabelIslands();
     void RecycleIslands();
+    void GroupClusters(const std::vector<NavFloorRect>& floors, const std::vector<NavBlockBox>& blockers);
+    CachedMesh* Cache(const Cluster& cluster, std::unique_ptr<NavClusterPolys> mesh);
+    void DropUnusedCache();
 
     NavBackend* backend_;
     std::unique_ptr<NavBackendMesh> mesh_;
@@ -65,6 +69,15 @@ private:
     std::vector<int> islandStack_;
     std::vector<int> islandLinks_;
     std::vector<std::unique_ptr<CachedMesh>> cache_;
+    // Scratch of Build, kept so that a rebuild reuses its room: the floor grouping, the
+    // clusters (the first clusterCount_ are this build's), the parts merged, and cache
+    // entries dropped with their key's room.
+    std::vector<int> parent_;
+    std::vector<int> clusterOf_;
+    std::vector<Cluster> clusters_;
+    size_t clusterCount_ = 0;
+    std::vector<const NavClusterPolys*> parts_;
+    std::vector<std::unique_ptr<CachedMesh>> spareCache_;
     std::vector<unsigned char> mask_;  // scratch: walkable cells of the cluster being built
     int lastBuilt_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "engine/nav/recast/recast_nav_backend.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
+#include "engine/nav/recast/recast_memory.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -10,6 +12,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -34,7 +37,13 @@ protected:
     }
 };
 
-class RecastClusterPolys : public NavClusterPolys {
+// The backend's own objects, made and dropped at every rebuild, live on the pool too.
+struct Pooled {
+    static void* operator new(std::size_t bytes) { return SharedBlockPool().Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { SharedBlockPool().Deallocate(p, bytes); }
+};
+
+class RecastClusterPolys : public NavClusterPolys, public Pooled {
 public:
     explicit RecastClusterPolys(rcPolyMesh* mesh) : mesh_(mesh) {}
     ~RecastClusterPolys() override { rcFreePolyMesh(mesh_); }
@@ -47,7 +56,7 @@ private:
     rcPolyMesh* mesh_;
 };
 
-class RecastMesh : public NavBackendMesh {
+class RecastMesh : public NavBackendMesh, public Pooled {
 public:
     explicit RecastMesh(dtNavMesh* mesh) : mesh_(mesh) {}
     ~RecastMesh() override { dtFreeNavMesh(mesh_); }
@@ -234,6 +243,9 @@ private:
 
 class RecastNavBackend : public NavBackend {
 public:
+    // Before any of the libraries' objects: each one is made through a backend.
+    RecastNavBackend() { UseBlockPoolForRecast(); }
+
     const char* Name() const override { return "recast"; }
 
     std::unique_ptr<NavClusterPolys> VoxeliseCluster(const NavCellGrid& g, const NavVoxelConfig& c) override {
@@ -270,8 +282,8 @@ public:
 
     std::unique_ptr<NavBackendMesh> BuildMesh(const std::vector<const NavClusterPolys*>& parts,
                                               const NavMeshConfig& c) override {
-        std::vector<rcPolyMesh*> meshes;
-        meshes.reserve(parts.size());
+        std::vector<rcPolyMesh*>& meshes = meshScratch_;
+        meshes.clear();
         for (const NavClusterPolys* p : parts) meshes.push_back(static_cast<const RecastClusterPolys*>(p)->mesh());
         BuildContext ctx;
         rcPolyMesh* merged = rcAllocPolyMesh();
@@ -316,6 +328,9 @@ public:
 
     std::unique_ptr<NavBackendQuery> MakeQuery() override { return std::make_unique<RecastQuery>(); }
     std::unique_ptr<NavBackendCrowd> MakeCrowd() override { return std::make_unique<RecastCrowd>(); }
+
+private:
+    std::vector<rcPolyMesh*> meshScratch_;  // the meshes merged, kept from build to build
 };
 
 }  // namespace
