@@ -122,7 +122,10 @@ std::unique_ptr<GameObject> Prefab::Build(const std::shared_ptr<const nlohmann::
 
 GameObject* Prefab::Instantiate(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view templateName,
                                 Transform* parent) {
-    auto built = Build(tpl, templateName);
+    return Place(Build(tpl, templateName), templateName, parent);
+}
+
+GameObject* Prefab::Place(std::unique_ptr<GameObject> built, std::string_view templateName, Transform* parent) {
     if (!built) return nullptr;
     built->setName(BaseName(templateName) + "(Clone)");
     return Scene::Current().Attach(std::move(built), parent, false);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/prefab_stock.h"
 #include "engine/scene/scene.h"
 
 namespace warden {
@@ -85,7 +86,9 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, PoolName templateNa
     if (!go) {
         TemplatePtr tpl = TemplateFor(path, name);
         if (!tpl) return nullptr;
-        go = engine::Prefab::Instantiate(tpl, name, parent);
+        auto built = engine::PrefabStock::Instance().Take(tpl);
+        if (!built) built = engine::Prefab::Build(tpl, name);
+        go = engine::Prefab::Place(std::move(built), name, parent);
         if (!go) return nullptr;
     }
     if (go->name() != cloneName_) go->setName(cloneName_);
@@ -95,6 +98,27 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, PoolName templateNa
     }
     go->SetActive(true);
     return go;
+}
+
+bool ObjectPool::Prebuild(std::string_view path, PoolName templateName, std::size_t count) {
+    const std::string_view name = templateName.text();
+    TemplatePtr tpl = TemplateFor(path, name);
+    if (!tpl) return false;
+    const std::size_t ready = ReadyCount(name);
+    if (ready >= count) return true;
+    engine::PrefabStock& stock = engine::PrefabStock::Instance();
+    stock.Fill(tpl, name, stock.Count(tpl) + (count - ready));
+    return true;
+}
+
+std::size_t ObjectPool::ReadyCount(PoolName templateName) const {
+    const std::string_view name = templateName.text();
+    std::size_t ready = 0;
+    std::string cloneName(name);
+    cloneName += "(Clone)";
+    if (auto it = poolDic.find(cloneName); it != poolDic.end()) ready += it->second.size();
+    if (auto it = GODic.find(name); it != GODic.end()) ready += engine::PrefabStock::Instance().Count(it->second);
+    return ready;
 }
 
 engine::GameObject* ObjectPool::Recycle(engine::GameObject* o, bool resetParent) {

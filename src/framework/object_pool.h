@@ -88,6 +88,14 @@ public:
         return GetGO(path, name, PoolTrans(), resetPosition);
     }
 
+    // A loading step: builds trees of template `name` ahead (engine::PrefabStock) until
+    // `count` objects of it are ready, free ones in the pool included. Get takes them when
+    // its free list is empty, so that play only attaches them. False when the template is
+    // missing.
+    bool Prebuild(std::string_view path, PoolName name, std::size_t count);
+    // Objects of template `name` ready without building: free ones and prebuilt trees.
+    std::size_t ReadyCount(PoolName name) const;
+
     // Returns an object to the free list of its current name and hides it; with
     // resetParent it is parked under "Pool" (keeping its world position). Returning an
     // object that is already free does nothing but log a warning.
