@@ -34,7 +34,14 @@ constexpr std::size_t kPrisonersPerTemplate = 8;
 // this many prisoners with a plate.
 constexpr std::size_t kPropsEach =
     static_cast<std::size_t>(std::max(RoomlaundryView::kMaxPerLoop, RoomDiningView::kMaxPrisonerCount));
-// A few of each floating text and click burst: the first upgrades of a session take them.
+// Upgrade taps come at most once a frame (60 a second) and the level tip and the click
+// burst of each tap show for up to 1.2 s: a fast burst of upgrades has this many on screen.
+constexpr std::size_t kTapTipsEach = 72;
+// A room pays out at most once a second and its gold tip shows for 1.2 s.
+constexpr std::size_t kGoldTipsPerRoom = 2;
+// Damage texts of a fight (each figure's hits, about one a second each, show for about a
+// second) and the rarer revenue and guard level texts.
+constexpr std::size_t kFightTips = 16;
 constexpr std::size_t kTipsEach = 4;
 
 bool HasRoomView(int kind) {
@@ -61,12 +68,15 @@ void PrebuildPrisoners(ObjectPool& pool, const WorldPrebuildCounts& counts) {
 }
 
 void PrebuildTips(ObjectPool& pool, const WorldPrebuildCounts& counts) {
-    for (const char* tip : {"txtAddLevel", "txtAddGold", "txtProfit"}) pool.Prebuild("Room", tip, counts.tipsEach);
-    pool.Prebuild("Particles", ParticleType::Click, counts.tipsEach);
+    pool.Prebuild("Room", "txtAddLevel", counts.tapTipsEach);
+    pool.Prebuild("Particles", ParticleType::Click, counts.tapTipsEach);
+    const std::size_t rooms = RoomMgr::HasInstance() ? RoomMgr::Instance().CurrentRoomInfoList().size() : 0;
+    pool.Prebuild("Room", "txtAddGold", counts.goldTipsPerRoom * rooms);
+    pool.Prebuild("Room", "txtProfit", counts.tipsEach);
 }
 
 void PrebuildFigures(ObjectPool& pool, const WorldPrebuildCounts& counts) {
-    pool.Prebuild("Env", "txtDamage", counts.tipsEach);
+    pool.Prebuild("Env", "txtDamage", counts.fightTips);
     pool.Prebuild(SoldierViewMgr::kPoolPath, "txtSoliderLevel", counts.tipsEach);
     // A guard not yet won may come out of a chest or an uprising's reward: one figure each.
     if (SoldierMgr::HasInstance())
@@ -83,7 +93,9 @@ void PrebuildFigures(ObjectPool& pool, const WorldPrebuildCounts& counts) {
 
 }  // namespace
 
-WorldPrebuildCounts DefaultWorldPrebuildCounts() { return {kPrisonersPerTemplate, kPropsEach, kTipsEach}; }
+WorldPrebuildCounts DefaultWorldPrebuildCounts() {
+    return {kPrisonersPerTemplate, kPropsEach, kTapTipsEach, kGoldTipsPerRoom, kFightTips, kTipsEach};
+}
 
 void PrebuildWorld(const WorldPrebuildCounts& counts) {
     ObjectPool& pool = ObjectPool::Instance();

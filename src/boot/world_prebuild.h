@@ -14,7 +14,13 @@ struct WorldPrebuildCounts {
     std::size_t prisonersPerTemplate = 0;
     // Clothes and plates carried at once.
     std::size_t propsEach = 0;
-    // Floating texts and click bursts of each kind on screen at once.
+    // Level tips and click bursts of upgrade taps on screen at once.
+    std::size_t tapTipsEach = 0;
+    // Gold tips on screen at once, per room of the world.
+    std::size_t goldTipsPerRoom = 0;
+    // Damage texts of a fight on screen at once.
+    std::size_t fightTips = 0;
+    // Each of the rarer texts (revenue, guard level) on screen at once.
     std::size_t tipsEach = 0;
 };
 

@@ -70,7 +70,7 @@ TEST_F(WorldPrebuild, TheLoadedWorldFindsItsRoomsPrisonersAndFiguresBuilt) {
     const SoldierInfo* guard = GuardNotYetWon();
     ASSERT_NE(guard, nullptr);
     EXPECT_EQ(ObjectPool::Instance().ReadyCount(guard->GetSoldierName()), 1u);
-    EXPECT_EQ(ObjectPool::Instance().ReadyCount("Click"), counts.tipsEach);
+    EXPECT_EQ(ObjectPool::Instance().ReadyCount("Click"), counts.tapTipsEach);
 
     // The next room's view is the tree built ahead, placed and awake.
     RoomInfo* third = RoomMgr::Instance().GetRoomInfoFormID(1, 3);
