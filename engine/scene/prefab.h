@@ -39,6 +39,8 @@ public:
 
     // The bare name of a template path ("ui/Win_MainWindow" -> "Win_MainWindow").
     static std::string BaseName(std::string_view path);
+    // Whether `name` is the name Place gives an instance of `templateName`.
+    static bool IsCloneName(std::string_view name, std::string_view templateName);
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ void PrefabStock::Fill(const std::shared_ptr<const nlohmann::json>& tpl, std::st
     while (shelf->trees.size() < count) {
         auto tree = Prefab::Build(tpl, templateName);
         if (!tree) return;
+        // Named as Place names it, so that placing it takes nothing from the heap.
+        tree->setName(Prefab::BaseName(templateName) + "(Clone)");
         shelf->trees.push_back(std::move(tree));
     }
 }

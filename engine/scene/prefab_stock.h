@@ -21,7 +21,8 @@ class PrefabStock {
 public:
     static PrefabStock& Instance();
 
-    // Builds trees of `tpl` (reported under `templateName`) until `count` wait in stock.
+    // Builds trees of `tpl` (reported under `templateName`) until `count` wait in stock;
+    // their roots are named already as Prefab::Place names them.
     void Fill(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view templateName, std::size_t count);
     // A tree built from `tpl`, or null when none waits. Takes nothing from the heap.
     std::unique_ptr<GameObject> Take(const std::shared_ptr<const nlohmann::json>& tpl);

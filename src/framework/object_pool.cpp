@@ -30,6 +30,10 @@ void PoolFreeList::push_back(engine::GameObject* o) {
     items_.push_back(o);
 }
 
+void PoolFreeList::reserve(std::size_t count) {
+    if (head_ == 0) items_.reserve(count);
+}
+
 bool ObjectPool::IsFree(const engine::GameObject* o) const {
     return std::binary_search(free_.begin(), free_.end(), o, std::less<>{});
 }
@@ -104,6 +108,16 @@ bool ObjectPool::Prebuild(std::string_view path, PoolName templateName, std::siz
     const std::string_view name = templateName.text();
     TemplatePtr tpl = TemplateFor(path, name);
     if (!tpl) return false;
+    // The objects come back to the free list in the end: it and the set of free objects get
+    // room for all of them now, not when a peak is first reached during play.
+    cloneName_.assign(name);
+    cloneName_ += "(Clone)";
+    auto list = poolDic.find(cloneName_);
+    if (list == poolDic.end()) list = poolDic.emplace(cloneName_, PoolFreeList{}).first;
+    list->second.reserve(count);
+    std::size_t room = 0;
+    for (const auto& entry : poolDic) room += entry.second.capacity();
+    free_.reserve(std::max(kExpectedFree, room));
     const std::size_t ready = ReadyCount(name);
     if (ready >= count) return true;
     engine::PrefabStock& stock = engine::PrefabStock::Instance();

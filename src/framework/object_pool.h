@@ -52,6 +52,9 @@ public:
     engine::GameObject* front() const { return items_[head_]; }
     void pop_front();
     void push_back(engine::GameObject* o);
+    // Room for `count` free objects without growing.
+    void reserve(std::size_t count);
+    std::size_t capacity() const { return items_.capacity() - head_; }
 
 private:
     std::vector<engine::GameObject*> items_;
