@@ -15,6 +15,7 @@
 #include "prison/prisoner_mgr.h"
 #include "prison/room_dining_view.h"
 #include "prison/room_laundry_view.h"
+#include "scene/room_ui.h"
 #include "scene/room_view.h"
 #include "scene/room_view_mgr.h"
 #include "uprising/enemy_mgr.h"
@@ -34,15 +35,9 @@ constexpr std::size_t kPrisonersPerTemplate = 8;
 // this many prisoners with a plate.
 constexpr std::size_t kPropsEach =
     static_cast<std::size_t>(std::max(RoomlaundryView::kMaxPerLoop, RoomDiningView::kMaxPrisonerCount));
-// Upgrade taps come at most once a frame (60 a second) and the level tip and the click
-// burst of each tap show for up to 1.2 s: a fast burst of upgrades has this many on screen.
-constexpr std::size_t kTapTipsEach = 72;
-// A room pays out at most once a second and its gold tip shows for 1.2 s.
-constexpr std::size_t kGoldTipsPerRoom = 2;
-// Damage texts of a fight (each figure's hits, about one a second each, show for about a
-// second) and the rarer revenue and guard level texts.
+// Damage texts of a fight: each figure's hits, about one a second each, show for about a
+// second.
 constexpr std::size_t kFightTips = 16;
-constexpr std::size_t kTipsEach = 4;
 
 bool HasRoomView(int kind) {
     const RoomViewMgr& views = RoomViewMgr::Instance();
@@ -72,12 +67,12 @@ void PrebuildTips(ObjectPool& pool, const WorldPrebuildCounts& counts) {
     pool.Prebuild("Particles", ParticleType::Click, counts.tapTipsEach);
     const std::size_t rooms = RoomMgr::HasInstance() ? RoomMgr::Instance().CurrentRoomInfoList().size() : 0;
     pool.Prebuild("Room", "txtAddGold", counts.goldTipsPerRoom * rooms);
-    pool.Prebuild("Room", "txtProfit", counts.tipsEach);
+    pool.Prebuild("Room", "txtProfit", counts.rareTipsEach);
 }
 
 void PrebuildFigures(ObjectPool& pool, const WorldPrebuildCounts& counts) {
     pool.Prebuild("Env", "txtDamage", counts.fightTips);
-    pool.Prebuild(SoldierViewMgr::kPoolPath, "txtSoliderLevel", counts.tipsEach);
+    pool.Prebuild(SoldierViewMgr::kPoolPath, "txtSoliderLevel", counts.rareTipsEach);
     // A guard not yet won may come out of a chest or an uprising's reward: one figure each.
     if (SoldierMgr::HasInstance())
         for (const SoldierInfo* guard : SoldierMgr::Instance().SoldierInfoList())
@@ -94,7 +89,9 @@ void PrebuildFigures(ObjectPool& pool, const WorldPrebuildCounts& counts) {
 }  // namespace
 
 WorldPrebuildCounts DefaultWorldPrebuildCounts() {
-    return {kPrisonersPerTemplate, kPropsEach, kTapTipsEach, kGoldTipsPerRoom, kFightTips, kTipsEach};
+    // The click burst of an upgrade tap shows as long as its level tip.
+    return {kPrisonersPerTemplate, kPropsEach, RoomUI::kLevelTipsAtOnce, RoomUI::kGoldTipsAtOnce, kFightTips,
+            RoomUI::kProfitTipsAtOnce};
 }
 
 void PrebuildWorld(const WorldPrebuildCounts& counts) {

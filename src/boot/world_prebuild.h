@@ -21,7 +21,7 @@ struct WorldPrebuildCounts {
     // Damage texts of a fight on screen at once.
     std::size_t fightTips = 0;
     // Each of the rarer texts (revenue, guard level) on screen at once.
-    std::size_t tipsEach = 0;
+    std::size_t rareTipsEach = 0;
 };
 
 // The counts the running game uses.
