@@ -156,6 +156,9 @@ void Animator::Load(const nlohmann::json& fields) {
             transitions_.push_back(std::move(tr));
         }
     }
+    // A pending trigger names a transition's trigger or a state, each at most once: room for
+    // all of them now keeps the first triggers of a figure taken during play off the heap.
+    triggers_.reserve(transitions_.size() + states_.size());
     if (default_.empty() && !states_.empty()) default_ = states_.begin()->first;
     if (!states_.empty() && states_.count(default_) == 0)
         Log::Warning("Animator on " + gameObject().name() + ": default state " + default_ + " is not declared");

@@ -107,11 +107,19 @@ void ApplyNode(GameObject& go, const nlohmann::json& node, const std::shared_ptr
     }
 }
 
+std::string_view BaseNameView(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
-std::string Prefab::BaseName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+std::string Prefab::BaseName(std::string_view path) { return std::string(BaseNameView(path)); }
+
+bool Prefab::IsCloneName(std::string_view name, std::string_view templateName) {
+    constexpr std::string_view kSuffix = "(Clone)";
+    const std::string_view base = BaseNameView(templateName);
+    return name.size() == base.size() + kSuffix.size() && name.starts_with(base) && name.ends_with(kSuffix);
 }
 
 std::unique_ptr<GameObject> Prefab::Build(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view sourceName) {
@@ -122,9 +130,13 @@ std::unique_ptr<GameObject> Prefab::Build(const std::shared_ptr<const nlohmann::
 
 GameObject* Prefab::Instantiate(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view templateName,
                                 Transform* parent) {
-    auto built = Build(tpl, templateName);
+    return Place(Build(tpl, templateName), templateName, parent);
+}
+
+GameObject* Prefab::Place(std::unique_ptr<GameObject> built, std::string_view templateName, Transform* parent) {
     if (!built) return nullptr;
-    built->setName(BaseName(templateName) + "(Clone)");
+    // A tree built ahead was named then.
+    if (!IsCloneName(built->name(), templateName)) built->setName(BaseName(templateName) + "(Clone)");
     return Scene::Current().Attach(std::move(built), parent, false);
 }
 

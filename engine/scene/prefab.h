@@ -27,6 +27,10 @@ public:
     // "<templateName>(Clone)".
     static GameObject* Instantiate(const std::shared_ptr<const nlohmann::json>& tpl, std::string_view templateName,
                                    Transform* parent);
+    // The attaching half of Instantiate: names a built tree "<templateName>(Clone)" and
+    // attaches it under `parent`; Awake/OnEnable run now for its active parts. A tree built
+    // ahead (PrefabStock) is placed this way when it is needed.
+    static GameObject* Place(std::unique_ptr<GameObject> built, std::string_view templateName, Transform* parent);
     // Loads the template at `path` from the asset store; nullptr (no log) when missing.
     static GameObject* Instantiate(std::string_view path, Transform* parent);
     // A copy of a live object built from the same template node, with the original's name,
@@ -35,6 +39,8 @@ public:
 
     // The bare name of a template path ("ui/Win_MainWindow" -> "Win_MainWindow").
     static std::string BaseName(std::string_view path);
+    // Whether `name` is the name Place gives an instance of `templateName`.
+    static bool IsCloneName(std::string_view name, std::string_view templateName);
 };
 
 }  // namespace engine

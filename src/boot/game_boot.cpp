@@ -14,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/render/render_components.h"
+#include "engine/scene/prefab_stock.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_components.h"
@@ -96,6 +97,8 @@ void GameBoot::Shutdown() {
 }
 
 void GameBoot::ClearWorld() {
+    // The trees built ahead belong to the world (and keep its templates loaded).
+    engine::PrefabStock::Instance().Clear();
     SingletonRegistry::DestroyAll();
     engine::Scene::Current().Clear();
     engine::TweenRunner::Instance().KillAll();

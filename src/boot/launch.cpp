@@ -1,6 +1,7 @@
 #include "boot/launch.h"
 
 #include "boot/game_state_mgr.h"
+#include "boot/world_prebuild.h"
 #include "economy/battle_mgr.h"
 #include "economy/boost_mgr.h"
 #include "economy/currency_mgr.h"
@@ -58,6 +59,9 @@ void Launch::OnSingletonAwake() {
 
 void Launch::OnDestroy() {
     fightStandIn_.reset();
+    if (worldChangeBound_ && Send::HasInstance())
+        Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&Launch::OnWorldChange>(this));
+    worldChangeBound_ = false;
     engine::Application::RemoveListener(focusListener_);
     engine::Application::RemoveListener(quitListener_);
     SingletonBehavior<Launch>::OnDestroy();
@@ -98,6 +102,10 @@ void Launch::InitLogic() {
     } else {
         fightStandIn_ = std::make_unique<HeadlessFight>();
     }
+    // Still loading: what the world will take from the pool during play is built now.
+    PrebuildWorld();
+    Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&Launch::OnWorldChange>(this));
+    worldChangeBound_ = true;
     initialised_ = true;
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
@@ -119,6 +127,9 @@ void Launch::Update() {
         EnemyViewMgr::Instance().Update();
     }
 }
+
+// Moving to another world is a loading step too; the room models have switched by now.
+void Launch::OnWorldChange(MsgArgs) { PrebuildWorld(); }
 
 void Launch::OnApplicationFocus(bool hasFocus) {
     OfflineMgr::Instance().OnPause(!hasFocus);

@@ -3,6 +3,7 @@
 // initialises every manager in the binding order, enters the main state, drives the
 // per-frame update of the managers and turns focus changes and quit into saving.
 #include "engine/routines/routine.h"
+#include "framework/msg_args.h"
 #include "framework/singleton.h"
 
 #include <cstdint>
@@ -36,6 +37,7 @@ protected:
 private:
     engine::Routine InitClient();
     void InitLogic();
+    void OnWorldChange(MsgArgs);
 
     // Without scene fights, this stand-in sends the models the messages the figures would
     // send, so that uprisings play out in the balance simulator.
@@ -43,6 +45,7 @@ private:
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;
     bool initialised_ = false;
+    bool worldChangeBound_ = false;
 };
 
 }  // namespace warden

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/prefab_stock.h"
 #include "engine/scene/scene.h"
 
 namespace warden {
@@ -27,6 +28,10 @@ void PoolFreeList::push_back(engine::GameObject* o) {
         head_ = 0;
     }
     items_.push_back(o);
+}
+
+void PoolFreeList::reserve(std::size_t count) {
+    if (head_ == 0) items_.reserve(count);
 }
 
 bool ObjectPool::IsFree(const engine::GameObject* o) const {
@@ -85,7 +90,9 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, PoolName templateNa
     if (!go) {
         TemplatePtr tpl = TemplateFor(path, name);
         if (!tpl) return nullptr;
-        go = engine::Prefab::Instantiate(tpl, name, parent);
+        auto built = engine::PrefabStock::Instance().Take(tpl);
+        if (!built) built = engine::Prefab::Build(tpl, name);
+        go = engine::Prefab::Place(std::move(built), name, parent);
         if (!go) return nullptr;
     }
     if (go->name() != cloneName_) go->setName(cloneName_);
@@ -95,6 +102,37 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, PoolName templateNa
     }
     go->SetActive(true);
     return go;
+}
+
+bool ObjectPool::Prebuild(std::string_view path, PoolName templateName, std::size_t count) {
+    const std::string_view name = templateName.text();
+    TemplatePtr tpl = TemplateFor(path, name);
+    if (!tpl) return false;
+    // The objects come back to the free list in the end: it and the set of free objects get
+    // room for all of them now, not when a peak is first reached during play.
+    cloneName_.assign(name);
+    cloneName_ += "(Clone)";
+    auto list = poolDic.find(cloneName_);
+    if (list == poolDic.end()) list = poolDic.emplace(cloneName_, PoolFreeList{}).first;
+    list->second.reserve(count);
+    std::size_t room = 0;
+    for (const auto& entry : poolDic) room += entry.second.capacity();
+    free_.reserve(std::max(kExpectedFree, room));
+    const std::size_t ready = ReadyCount(name);
+    if (ready >= count) return true;
+    engine::PrefabStock& stock = engine::PrefabStock::Instance();
+    stock.Fill(tpl, name, stock.Count(tpl) + (count - ready));
+    return true;
+}
+
+std::size_t ObjectPool::ReadyCount(PoolName templateName) const {
+    const std::string_view name = templateName.text();
+    std::size_t ready = 0;
+    std::string cloneName(name);
+    cloneName += "(Clone)";
+    if (auto it = poolDic.find(cloneName); it != poolDic.end()) ready += it->second.size();
+    if (auto it = GODic.find(name); it != GODic.end()) ready += engine::PrefabStock::Instance().Count(it->second);
+    return ready;
 }
 
 engine::GameObject* ObjectPool::Recycle(engine::GameObject* o, bool resetParent) {

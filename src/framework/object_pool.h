@@ -52,6 +52,9 @@ public:
     engine::GameObject* front() const { return items_[head_]; }
     void pop_front();
     void push_back(engine::GameObject* o);
+    // Room for `count` free objects without growing.
+    void reserve(std::size_t count);
+    std::size_t capacity() const { return items_.capacity() - head_; }
 
 private:
     std::vector<engine::GameObject*> items_;
@@ -87,6 +90,14 @@ public:
     engine::GameObject* Get(std::string_view path, PoolName name, bool resetPosition) {
         return GetGO(path, name, PoolTrans(), resetPosition);
     }
+
+    // A loading step: builds trees of template `name` ahead (engine::PrefabStock) until
+    // `count` objects of it are ready, free ones in the pool included. Get takes them when
+    // its free list is empty, so that play only attaches them. False when the template is
+    // missing.
+    bool Prebuild(std::string_view path, PoolName name, std::size_t count);
+    // Objects of template `name` ready without building: free ones and prebuilt trees.
+    std::size_t ReadyCount(PoolName name) const;
 
     // Returns an object to the free list of its current name and hides it; with
     // resetParent it is parked under "Pool" (keeping its world position). Returning an

@@ -104,6 +104,11 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
     }
     alive_ = itemGO->lifeToken();
     Bind(this, itemGO, "WorldChange/RoomUI", Bindings());
+    // The tips hang below their anchors while they show: room for the most at once, so that
+    // a burst of them does not grow the anchors' child lists during play.
+    ReserveTips(addLevelTR, kLevelTipsAtOnce);
+    ReserveTips(addGoldTR, kGoldTipsAtOnce);
+    ReserveTips(addProfitTR, kProfitTipsAtOnce);
     if (txtCoinValue) incomeColor_ = txtCoinValue->color;
     if (starsGO_)
         for (int i = 0; i < starsGO_->childCount(); ++i)
@@ -114,6 +119,12 @@ RoomUI::RoomUI(GameObject* itemGO) : ItemGO(itemGO) {
     Listen(btnBarrierUnlock, &RoomUI::OnBtnBarrierUnlockClick);
     Listen(btnBarrierAD, &RoomUI::OnBtnBarrierADClick);
     Listen(btnBarrierOpen, &RoomUI::OnBtnBarrierOpenClick);
+}
+
+void RoomUI::ReserveTips(engine::Transform* anchor, std::size_t count) {
+    if (!anchor) return;
+    GameObject& go = anchor->gameObject();
+    go.ReserveChildren(static_cast<std::size_t>(go.childCount()) + count);
 }
 
 RoomUI::~RoomUI() {

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "framework/view_bindings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,6 +31,12 @@ class RoomInfo;
 
 class RoomUI {
 public:
+    // Tips a panel shows at once. Upgrade taps come at most once a frame (60 a second) and a
+    // level tip shows for 1.2 s; a room pays out at most once a second; revenue tips are rare.
+    static constexpr std::size_t kLevelTipsAtOnce = 72;
+    static constexpr std::size_t kGoldTipsAtOnce = 2;
+    static constexpr std::size_t kProfitTipsAtOnce = 4;
+
     explicit RoomUI(engine::GameObject* itemGO);
     // The paths the constructor binds below the panel (a room template's "WorldChange/RoomUI").
     static std::span<const ViewBinding> Bindings();
@@ -144,6 +151,7 @@ private:
         int milestoneLevel = -1;
     };
     void Listen(engine::Button* button, void (RoomUI::*handler)());
+    static void ReserveTips(engine::Transform* anchor, std::size_t count);
     // Sets the "btnCost" or "btnNone" picture when the look changes.
     static void SetCostLook(engine::Image* image, bool affordable, int& shown);
     engine::GameObject* ShowTip(const char* name, engine::Transform* anchor, std::string_view text);

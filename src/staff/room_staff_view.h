@@ -56,6 +56,7 @@ protected:
     void BuildPoints(std::string_view folder) {
         engine::GameObject* root = FolderObject(folder);
         if (!root) return;
+        PointList.reserve(PointList.size() + static_cast<std::size_t>(ChildCount(root)));
         for (int i = 0; i < ChildCount(root); ++i) PointList.push_back(std::make_unique<P>(Child(root, i), this));
         ResetPoints();
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/prefab_stock.h"
 #include "engine/scene/scene.h"
 #include "game/game_test_fixture.h"
 
@@ -139,6 +140,45 @@ TEST_F(ObjectPool, RecyclingAFreeObjectAgainIsANoOpWithAWarning) {
     EXPECT_NE(b, a) << "the same object is never handed out twice";
     EXPECT_TRUE(a->activeSelf());
     EXPECT_EQ(Pool().Recycle(nullptr, true), nullptr);
+}
+
+TEST_F(ObjectPool, PrebuiltObjectsAreTakenBeforeBuildingAndMatchFreshOnes) {
+    engine::PrefabStock& stock = engine::PrefabStock::Instance();
+    ASSERT_TRUE(Pool().Prebuild("Pooled", "Crate", 2));
+    EXPECT_EQ(Pool().ReadyCount("Crate"), 2u);
+    EXPECT_EQ(stock.Total(), 2u);
+    EXPECT_FALSE(Pool().Prebuild("Haunted", "Ghost", 1)) << "a missing template builds nothing";
+    EXPECT_EQ(stock.Total(), 2u);
+
+    GameObject* parent = engine::Scene::Current().CreateObject("Parent");
+    GameObject* a = Pool().Get("Pooled", "Crate", &parent->transform(), false);
+    GameObject* b = Pool().Get("Pooled", "Crate", &parent->transform(), false);
+    EXPECT_EQ(stock.Total(), 0u) << "both came from the stock";
+    GameObject* fresh = Pool().Get("Pooled", "Crate", &parent->transform(), false);
+    for (GameObject* go : {a, b}) {
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->name(), fresh->name());
+        EXPECT_TRUE(go->activeInHierarchy());
+        EXPECT_EQ(go->transform().parent(), &parent->transform());
+        EXPECT_EQ(go->transform().localPosition(), fresh->transform().localPosition());
+        EXPECT_NE(go->transform().Find("Lid"), nullptr);
+    }
+
+    // Free objects count as ready: a fill does not build what the free list already holds.
+    Pool().Recycle(a, true);
+    Pool().Recycle(b, true);
+    ASSERT_TRUE(Pool().Prebuild("Pooled", "Crate", 3));
+    EXPECT_EQ(stock.Total(), 1u);
+    EXPECT_EQ(Pool().ReadyCount("Crate"), 3u);
+    EXPECT_EQ(Pool().Get("Pooled", "Crate", false), a) << "free objects still go first";
+    EXPECT_EQ(stock.Total(), 1u);
+}
+
+TEST_F(ObjectPool, AWorldResetEmptiesTheStock) {
+    ASSERT_TRUE(Pool().Prebuild("Pooled", "Crate", 3));
+    ASSERT_EQ(engine::PrefabStock::Instance().Total(), 3u);
+    ResetGameWorld();
+    EXPECT_EQ(engine::PrefabStock::Instance().Total(), 0u);
 }
 
 }  // namespace
