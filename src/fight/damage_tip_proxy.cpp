@@ -6,6 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/object_pool.h"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 namespace warden {
@@ -23,7 +25,10 @@ void DamageTipProxy::Show(int damage, engine::Color color) {
     moveTW.Kill();
     if (text) {
         text->color = color;
-        text->setText("-" + std::to_string(damage));
+        // Written over the tip's last text, which has room for any damage.
+        std::array<char, 16> digits{'-'};
+        const auto end = std::to_chars(digits.data() + 1, digits.data() + digits.size(), damage).ptr;
+        text->text.assign(digits.data(), end);
     }
     const float x = engine::Random::Range(-100.f, 100.f);
     const float y = engine::Random::Range(heigh - 50.f, heigh + 50.f);
