@@ -18,13 +18,14 @@ namespace warden {
 WindowMgr::WindowMgr() = default;
 WindowMgr::~WindowMgr() = default;
 
-BaseWindow* WindowMgr::GetWindow(const std::string& name) {
+BaseWindow* WindowMgr::GetWindow(std::string_view name) {
     if (auto it = allList.find(name); it != allList.end()) {
         if (!it->second || !it->second->destroyed()) return it->second;
         allList.erase(it);  // its object was destroyed from outside: build it again
     }
-    BaseWindow* window = CreateWindow(name);
-    allList[name] = window;
+    const std::string& kept = Intern(name);
+    BaseWindow* window = CreateWindow(kept);
+    allList[kept] = window;
     return window;
 }
 
@@ -55,11 +56,11 @@ BaseWindow* WindowMgr::CreateWindow(const std::string& name) {
     return window;
 }
 
-void WindowMgr::OpenWindow(const std::string& name) {
+void WindowMgr::OpenWindow(std::string_view name) {
     const std::string& kept = Intern(name);  // (`name` may be an entry of openList)
-    BaseWindow* window = GetWindow(name);
+    BaseWindow* window = GetWindow(kept);
     if (!window) {
-        engine::Log::Error("open window fail window is null " + name);
+        engine::Log::Error("open window fail window is null " + kept);
         return;
     }
     if (window->hasOpen) return;
@@ -97,14 +98,15 @@ void WindowMgr::OpenWindow(const std::string& name) {
     if (showObserver) showObserver(*window, true);
 }
 
-void WindowMgr::CloseWindow(const std::string& winName) {
-    BaseWindow* window = GetWindow(winName);
+void WindowMgr::CloseWindow(std::string_view winName) {
+    const std::string& kept = Intern(winName);  // (`winName` may be an entry of openList)
+    BaseWindow* window = GetWindow(kept);
     if (!window) {
-        engine::Log::Error("open window fail window is null " + winName);
+        engine::Log::Error("open window fail window is null " + kept);
         return;
     }
     if (!window->hasOpen) return;
-    EraseOpen(winName);
+    EraseOpen(kept);
     window->hasOpen = false;
     window->ClearMsg();
     window->OnPreClose();

@@ -35,16 +35,16 @@ public:
     void OpenWindow() {
         OpenWindow(engine::TypeName<T>());
     }
-    void OpenWindow(const std::string& name);
+    void OpenWindow(std::string_view name);
     template <typename T>
     void CloseWindow() {
         CloseWindow(engine::TypeName<T>());
     }
-    void CloseWindow(const std::string& winName);
+    void CloseWindow(std::string_view winName);
     // Closes every open window of that group (0 included).
     void CloseGroupWindow(int group);
     // The window of that name, created hidden on first request; nullptr when it cannot be.
-    BaseWindow* GetWindow(const std::string& name);
+    BaseWindow* GetWindow(std::string_view name);
     // A free mask (created when none is free) placed directly behind `winTR`; nullptr when
     // the mask template is missing.
     MaskItemView* GetMaskView(engine::Transform& winTR);
