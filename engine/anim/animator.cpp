@@ -40,7 +40,9 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::Restart() {
-    bools_.clear();
+    // Every flag back to false, the names kept (an absent flag reads false too): objects
+    // restart their animators each time they are shown.
+    for (auto& [name, value] : bools_) value = false;
     triggers_.clear();
     Enter(default_);
     Evaluate();

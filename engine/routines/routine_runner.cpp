@@ -24,7 +24,7 @@ RoutineHandle RoutineRunner::Start(Routine routine) {
     return {entries_.back().id};
 }
 
-RoutineHandle RoutineRunner::Delay(float seconds, std::function<void()> action, bool realtime) {
+RoutineHandle RoutineRunner::Delay(float seconds, Action action, bool realtime) {
     Entry e;
     e.id = nextId_++;
     e.action = std::move(action);
@@ -118,7 +118,7 @@ void RoutineRunner::Tick() {
             const double now = entries_[i].realtime ? Time::unscaledTime() : Time::time();
             if (now >= entries_[i].until) {
                 entries_[i].alive = false;
-                std::function<void()> action = std::move(entries_[i].action);
+                Action action = std::move(entries_[i].action);
                 entries_[i].action = nullptr;
                 if (action) action();
             }

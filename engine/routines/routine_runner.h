@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/inline_function.h"
 #include "engine/routines/routine.h"
 
 #include <cstdint>
@@ -23,8 +24,10 @@ public:
 
     // Runs the routine at once up to its first pause; it then resumes in later ticks.
     RoutineHandle Start(Routine routine);
+    // Kept in place: delayed actions are set all through play (a reward after its ad).
+    using Action = InlineFunction<void()>;
     // Runs `action` once `seconds` of game time (or real time) have passed.
-    RoutineHandle Delay(float seconds, std::function<void()> action, bool realtime = false);
+    RoutineHandle Delay(float seconds, Action action, bool realtime = false);
     // Stops a routine or delayed action; unknown or finished handles are ignored.
     void Stop(RoutineHandle handle);
     void StopAll();
@@ -38,7 +41,7 @@ private:
     struct Entry {
         std::uint64_t id = 0;
         Routine::Handle routine{};
-        std::function<void()> action;
+        Action action;
         double until = 0.0;
         bool realtime = false;
         bool alive = true;

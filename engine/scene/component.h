@@ -2,6 +2,8 @@
 // Base of everything attached to a scene object. The scene calls the callbacks in the
 // usual order: Awake (once, when the object is first active in the scene), OnEnable,
 // Start (once, before the first Update), Update, LateUpdate, OnDisable, OnDestroy.
+#include "engine/core/block_pool.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
@@ -27,9 +29,9 @@ public:
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
     // Expires when this component is freed, so deferred users (tweens) can tell whether it
-    // is still safe to touch. Made on first request.
+    // is still safe to touch. Made on first request, from the shared pool (objects come and go).
     std::weak_ptr<const void> lifeToken() const {
-        if (!lifeToken_) lifeToken_ = std::make_shared<char>();
+        if (!lifeToken_) lifeToken_ = std::allocate_shared<char>(PoolAllocator<char>{});
         return lifeToken_;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A named node of the scene tree with its own active flag, ordered children and components.
+#include "engine/core/block_pool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
@@ -33,9 +34,9 @@ public:
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
     // Expires when this object is freed, so deferred users (tweens) can tell whether it is
-    // still safe to touch. Made on first request.
+    // still safe to touch. Made on first request, from the shared pool (objects come and go).
     std::weak_ptr<const void> lifeToken() const {
-        if (!lifeToken_) lifeToken_ = std::make_shared<char>();
+        if (!lifeToken_) lifeToken_ = std::allocate_shared<char>(PoolAllocator<char>{});
         return lifeToken_;
     }
 

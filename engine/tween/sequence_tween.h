@@ -1,6 +1,7 @@
 #pragma once
 // The tween behind Sequence: a timeline of child tweens, intervals and callbacks.
 // Internal to the tween module.
+#include "engine/core/block_pool.h"
 #include "engine/tween/tween.h"
 
 #include <functional>
@@ -45,7 +46,8 @@ private:
     void RewindEntries();
 
     // The placement is a cache of the children's durations, refreshed when the sequence starts.
-    mutable std::vector<Entry> entries_;
+    // From the shared pool: sequences are built and dropped all through play.
+    mutable std::vector<Entry, PoolAllocator<Entry>> entries_;
     mutable double span_ = 0.0;
     mutable bool laidOut_ = false;
     bool started_ = false;

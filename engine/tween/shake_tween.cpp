@@ -80,7 +80,7 @@ private:
     Vec3 strength_;
     bool fadeOut_;
     Vec3 start_{};
-    std::vector<Vec3> offsets_;
+    std::vector<Vec3, PoolAllocator<Vec3>> offsets_;  // pooled like the tween itself
 };
 
 TweenHandle StartShake(Transform& t, ShakeTween::Channel channel, float duration, Vec3 strength, int vibrato,

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/json_fields.h"
@@ -12,7 +13,8 @@ namespace engine {
 
 std::uint64_t Button::AddListener(Listener listener) {
     const std::uint64_t id = nextId_++;
-    listeners_.push_back({id, std::make_shared<const Listener>(std::move(listener))});
+    // From the shared pool: windows add their listeners again each time they open.
+    listeners_.push_back({id, std::allocate_shared<const Listener>(PoolAllocator<Listener>{}, std::move(listener))});
     return id;
 }
 

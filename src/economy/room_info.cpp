@@ -14,7 +14,10 @@
 #include "services/ad_manager.h"
 #include "services/sdk_bundle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <string>
 
@@ -288,8 +291,14 @@ void RoomInfo::UpgradeTypeChange() {
 float RoomInfo::GetProductFill() const { return productTime / roomData->coinTime; }
 
 std::string RoomInfo::GetPos() const {
+    std::string pos;
+    AppendPos(pos);
+    return pos;
+}
+
+void RoomInfo::AppendPos(std::string& out) const {
     const RefGenerator& ref = *roomData->refGenerator;
-    return engine::Format("{0}-{1}", ref.UpgradeValue, ref.Name);
+    fmt::format_to(std::back_inserter(out), "{}-{}", ref.UpgradeValue, ref.Name);
 }
 
 // ---- fights ----------------------------------------------------------------------------

@@ -78,6 +78,8 @@ public:
     bool IsBarrier() const { return timeUnlock > 0; }
     bool IsWaitAdTime() const { return m_adsCount > 3; }
     std::string GetPos() const;
+    // The same text added to the end of `out` (no string of its own).
+    void AppendPos(std::string& out) const;
     int GetTapDamage() const;
     int GetPrestigeSoldier() const { return 0; }
     bool IsUnlocked() const { return m_state > ROOM_STATE::CLOSE; }

@@ -76,7 +76,9 @@ void EnemyViewMgr::OnInitEnemyView(MsgArgs) {
         if (v->IsBound()) v->ClearData();
     useEnemyViewList.clear();
 
-    std::vector<EnemyInfo*> attackers = EnemyMgr::Instance().UseEnemyInfoList;
+    // A working copy (the boss is taken out of it), kept from uprising to uprising.
+    std::vector<EnemyInfo*>& attackers = attackers_;
+    attackers.assign(EnemyMgr::Instance().UseEnemyInfoList.begin(), EnemyMgr::Instance().UseEnemyInfoList.end());
     auto boss = std::find_if(attackers.begin(), attackers.end(),
                              [](const EnemyInfo* e) { return e->CurEnemyType == EnemyType::Boss; });
     if (boss != attackers.end()) {

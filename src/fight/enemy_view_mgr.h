@@ -69,6 +69,8 @@ private:
     EnemyView* BoundViewOfInfo(MsgArgs args) const;
     template <typename Fn>
     void ForEachBound(Fn fn);
+
+    std::vector<EnemyInfo*> attackers_;  // OnInitEnemyView's working copy
 };
 
 }  // namespace warden

@@ -32,7 +32,12 @@ void BaseWindow::OnClose() {
 }
 
 void BaseWindow::CloseWindow() {
-    WindowMgr::Instance().CloseWindow(windowName_.empty() ? engine::DemangledName(typeid(*this)) : windowName_);
+    // The kept name itself, not a copy of it: windows close all through play.
+    if (!windowName_.empty()) {
+        WindowMgr::Instance().CloseWindow(windowName_);
+        return;
+    }
+    WindowMgr::Instance().CloseWindow(engine::DemangledName(typeid(*this)));
 }
 
 void BaseWindow::RunCreationStep() {

@@ -11,7 +11,7 @@ namespace warden {
 class CoDelegator : public SingletonBehavior<CoDelegator> {
 public:
     engine::RoutineHandle Coroutine(engine::Routine routine) { return runner().Start(std::move(routine)); }
-    engine::RoutineHandle Delay(float seconds, std::function<void()> action) {
+    engine::RoutineHandle Delay(float seconds, engine::RoutineRunner::Action action) {
         return runner().Delay(seconds, std::move(action));
     }
     void StopCoroutineEx(engine::RoutineHandle handle) { runner().Stop(handle); }

@@ -1,8 +1,11 @@
 #include "framework/local_save.h"
 
+#include "engine/core/log.h"
 #include "engine/prefs/memory_prefs_store.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace warden {
 namespace {
@@ -72,5 +75,12 @@ bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(key); }
 void LocalSave::DeleteAll() { Store().DeleteAll(); }
 
 std::string LocalSave::Key(std::string_view constant, std::int64_t number) { return fmt::format("{}_{}", constant, number); }
+
+LocalSave::ObjectKey::ObjectKey(std::string_view constant, std::int64_t number) {
+    const auto written = fmt::format_to_n(text_, kCapacity, "{}_{}", constant, number);
+    size_ = std::min<std::size_t>(written.size, kCapacity);
+    if (written.size > kCapacity)
+        engine::Log::Error(fmt::format("save key {}_{} is longer than {} characters; cut to {}", constant, number, kCapacity, view()));
+}
 
 }  // namespace warden

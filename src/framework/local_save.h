@@ -43,6 +43,21 @@ public:
 
     // Per-object keys: "{0}_{1}" of the key constant and the object's number.
     static std::string Key(std::string_view constant, std::int64_t number);
+
+    // The same key written into a buffer of its own, for the writes made all through play
+    // (no string per write). A constant too long for the buffer is cut, with an error line.
+    class ObjectKey {
+    public:
+        ObjectKey(std::string_view constant, std::int64_t number);
+        std::string_view view() const { return {text_, size_}; }
+        operator std::string_view() const { return view(); }
+        std::string str() const { return std::string(view()); }
+
+    private:
+        static constexpr std::size_t kCapacity = 96;
+        char text_[kCapacity];
+        std::size_t size_ = 0;
+    };
 };
 
 }  // namespace warden

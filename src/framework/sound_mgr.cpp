@@ -57,7 +57,10 @@ bool SoundMgr::Preload(std::string_view name) { return !ClipOf(name).file.empty(
 
 void SoundMgr::StartMusic() {
     if (musicName_.empty()) return;
-    const std::string path = ClipPath(musicName_);
+    // Built in a kept buffer: every fight start and end asks for its music again.
+    std::string& path = musicPath_;
+    path.assign(kSoundRoot);
+    path += musicName_;
     if (music_->playing() && music_->clip() == path) return;
     if (ClipOf(musicName_).file.empty()) return;
     music_->Play(path);

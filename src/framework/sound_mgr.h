@@ -60,6 +60,7 @@ private:
     std::map<std::string, Clip, std::less<>> clips_;
     std::map<std::string, int, std::less<>> plays_;
     std::string musicName_;
+    std::string musicPath_;  // (StartMusic's buffer)
     bool switchesRead_ = false;
     bool musicOn_ = true;
     bool soundOn_ = true;

@@ -28,12 +28,15 @@ void Util::SetExpandActive(engine::GameObject* go, bool isActive) {
 
 void Util::SetSprite(engine::Image* image, std::string_view spriteName, std::string_view atlasName, bool setNative) {
     if (!image) return;
-    std::string key(atlasName);
+    // The key is looked up from a kept buffer: sprites are set again all through play, and a
+    // string is made only for a sprite seen for the first time.
+    static std::string key;
+    key.assign(atlasName);
     key += '_';
     key += spriteName;
     auto it = spriteDic.find(key);
     if (it == spriteDic.end())
-        it = spriteDic.emplace(std::move(key), LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName)).first;
+        it = spriteDic.emplace(key, LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName)).first;
     const engine::Sprite* sprite = it->second;
     if (!sprite) {
         std::string line = "Sprite is null ";

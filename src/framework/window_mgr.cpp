@@ -18,13 +18,14 @@ namespace warden {
 WindowMgr::WindowMgr() = default;
 WindowMgr::~WindowMgr() = default;
 
-BaseWindow* WindowMgr::GetWindow(const std::string& name) {
+BaseWindow* WindowMgr::GetWindow(std::string_view name) {
     if (auto it = allList.find(name); it != allList.end()) {
         if (!it->second || !it->second->destroyed()) return it->second;
         allList.erase(it);  // its object was destroyed from outside: build it again
     }
-    BaseWindow* window = CreateWindow(name);
-    allList[name] = window;
+    const std::string& kept = Intern(name);
+    BaseWindow* window = CreateWindow(kept);
+    allList[kept] = window;
     return window;
 }
 
@@ -55,18 +56,25 @@ BaseWindow* WindowMgr::CreateWindow(const std::string& name) {
     return window;
 }
 
-void WindowMgr::OpenWindow(const std::string& name) {
-    BaseWindow* window = GetWindow(name);
+void WindowMgr::OpenWindow(std::string_view name) {
+    const std::string& kept = Intern(name);  // (`name` may be an entry of openList)
+    BaseWindow* window = GetWindow(kept);
     if (!window) {
-        engine::Log::Error("open window fail window is null " + name);
+        engine::Log::Error("open window fail window is null " + kept);
         return;
     }
     if (window->hasOpen) return;
     WindowInfo& info = *window->windowInfo();
     if (info.group != 0) CloseGroupWindow(info.group);
 
-    openList.push_back(name);
-    history_.push_back(name);
+    if (spareNames_.empty()) {
+        openList.push_back(kept);
+    } else {
+        openList.push_back(std::move(spareNames_.back()));
+        spareNames_.pop_back();
+        openList.back().assign(kept);
+    }
+    history_.push_back(&kept);
     engine::Transform& tr = window->transform();
     tr.SetAsLastSibling();
 
@@ -90,14 +98,15 @@ void WindowMgr::OpenWindow(const std::string& name) {
     if (showObserver) showObserver(*window, true);
 }
 
-void WindowMgr::CloseWindow(const std::string& winName) {
-    BaseWindow* window = GetWindow(winName);
+void WindowMgr::CloseWindow(std::string_view winName) {
+    const std::string& kept = Intern(winName);  // (`winName` may be an entry of openList)
+    BaseWindow* window = GetWindow(kept);
     if (!window) {
-        engine::Log::Error("open window fail window is null " + winName);
+        engine::Log::Error("open window fail window is null " + kept);
         return;
     }
     if (!window->hasOpen) return;
-    std::erase(openList, winName);
+    EraseOpen(kept);
     window->hasOpen = false;
     window->ClearMsg();
     window->OnPreClose();
@@ -106,8 +115,23 @@ void WindowMgr::CloseWindow(const std::string& winName) {
 }
 
 void WindowMgr::CloseGroupWindow(int group) {
-    const std::vector<std::string> open = openList;  // closing edits the list
-    for (const std::string& name : open) {
+    // Closing edits openList: the names are gone through from a copy. A group close started
+    // by a closing window (rare) makes a copy of its own.
+    std::vector<const std::string*> nested;
+    std::vector<const std::string*>& open = closingGroup_ ? nested : groupScratch_;
+    const bool outer = !closingGroup_;
+    closingGroup_ = true;
+    struct Done {
+        WindowMgr& mgr;
+        bool outer;
+        ~Done() {
+            if (outer) mgr.closingGroup_ = false;
+        }
+    } done{*this, outer};
+    open.clear();
+    for (const std::string& name : openList) open.push_back(&Intern(name));
+    for (const std::string* openName : open) {
+        const std::string& name = *openName;
         auto it = allList.find(name);
         if (it == allList.end() || !it->second) continue;
         BaseWindow* window = it->second;
@@ -158,6 +182,31 @@ bool WindowMgr::CloseTopWindow(std::string_view except) {
     return true;
 }
 
+const std::string& WindowMgr::Intern(std::string_view name) {
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.emplace(name).first;
+    return *it;
+}
+
+void WindowMgr::EraseOpen(std::string_view name) {
+    const std::string& key = Intern(name);  // (`name` may be an entry of openList)
+    for (auto it = openList.begin(); it != openList.end();) {
+        if (*it == key) {
+            spareNames_.push_back(std::move(*it));
+            it = openList.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<std::string> WindowMgr::OpenedHistory() const {
+    std::vector<std::string> names;
+    names.reserve(history_.size());
+    for (const std::string* name : history_) names.push_back(*name);
+    return names;
+}
+
 bool WindowMgr::IsOpen(std::string_view name) const {
     auto it = allList.find(name);
     return it != allList.end() && it->second && it->second->hasOpen;
@@ -166,7 +215,7 @@ bool WindowMgr::IsOpen(std::string_view name) const {
 void WindowMgr::Forget(const BaseWindow* window) {
     for (auto it = allList.begin(); it != allList.end();) {
         if (it->second == window) {
-            std::erase(openList, it->first);
+            EraseOpen(it->first);
             it = allList.erase(it);
         } else {
             ++it;

@@ -4,6 +4,7 @@
 // hidden, never destroyed, when closed.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,16 +35,16 @@ public:
     void OpenWindow() {
         OpenWindow(engine::TypeName<T>());
     }
-    void OpenWindow(const std::string& name);
+    void OpenWindow(std::string_view name);
     template <typename T>
     void CloseWindow() {
         CloseWindow(engine::TypeName<T>());
     }
-    void CloseWindow(const std::string& winName);
+    void CloseWindow(std::string_view winName);
     // Closes every open window of that group (0 included).
     void CloseGroupWindow(int group);
     // The window of that name, created hidden on first request; nullptr when it cannot be.
-    BaseWindow* GetWindow(const std::string& name);
+    BaseWindow* GetWindow(std::string_view name);
     // A free mask (created when none is free) placed directly behind `winTR`; nullptr when
     // the mask template is missing.
     MaskItemView* GetMaskView(engine::Transform& winTR);
@@ -57,7 +58,7 @@ public:
     // Whether the window of that name exists and is open (opening counts); creates nothing.
     bool IsOpen(std::string_view name) const;
     // Every name in the order it was opened (repeats included).
-    std::vector<std::string> OpenedHistory() const { return history_; }
+    std::vector<std::string> OpenedHistory() const;
 
     // One observer told when a window opens (true) and when it starts to close (false): the
     // sound director's window sounds. nullptr for none.
@@ -73,8 +74,19 @@ private:
     friend class Singleton<WindowMgr>;
     WindowMgr();
     BaseWindow* CreateWindow(const std::string& name);
+    // The one kept copy of a window name (names are never dropped).
+    const std::string& Intern(std::string_view name);
+    // Takes every entry of `name` off openList, keeping the strings for reuse.
+    void EraseOpen(std::string_view name);
 
-    std::vector<std::string> history_;
+    // Windows open and close all through play; nothing below makes a string per open.
+    std::set<std::string, std::less<>> names_;
+    std::vector<const std::string*> history_;
+    // Strings taken off openList, reused (with their room) by the next opens.
+    std::vector<std::string> spareNames_;
+    // The open windows a group close goes through (its own copy: closing edits openList).
+    std::vector<const std::string*> groupScratch_;
+    bool closingGroup_ = false;
 };
 
 }  // namespace warden

@@ -17,8 +17,10 @@ int SoldierMgr::Draw(int minInclusive, int maxExclusive) const {
 }
 
 SoldierInfo* SoldierMgr::GetChestBestSoldier() {
-    std::vector<SoldierInfo*> candidates;
-    std::vector<int> weights;
+    std::vector<SoldierInfo*>& candidates = drawCandidates_;
+    candidates.clear();
+    std::vector<int>& weights = drawWeights_;
+    weights.clear();
     for (SoldierInfo* s : soldierInfoList_) {
         if (s->IsSoldierUnlock()) continue;
         candidates.push_back(s);
@@ -35,7 +37,8 @@ SoldierInfo* SoldierMgr::GetChestBestSoldier() {
 }
 
 std::vector<SoldierInfo*> SoldierMgr::GetRewardUseSoldiers(int count) {
-    std::vector<SoldierInfo*> candidates;
+    std::vector<SoldierInfo*>& candidates = drawCandidates_;
+    candidates.clear();
     for (SoldierInfo* s : soldierUseInfoList_) {
         if (s->SoldierLevel() < s->CurRefSoldier->MaxLevel) candidates.push_back(s);
     }

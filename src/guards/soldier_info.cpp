@@ -71,7 +71,7 @@ SoldierInfo::SoldierInfo(const RefSoldier& ref) : CurRefSoldier(&ref) {
     RefreshState();
 }
 
-std::string SoldierInfo::Key(std::string_view name) const { return LocalSave::Key(name, CurRefSoldier->SoldierID); }
+LocalSave::ObjectKey SoldierInfo::Key(std::string_view name) const { return {name, CurRefSoldier->SoldierID}; }
 
 void SoldierInfo::LoadSaved() {
     soldierLevel_ = LocalSave::GetInt(Key(save_keys::SOLDIER_LEVEL_KEY), 1);
@@ -80,7 +80,7 @@ void SoldierInfo::LoadSaved() {
                              std::to_string(soldierLevel_) + " invalid, reads as 1");
         soldierLevel_ = 1;
     } else if (soldierLevel_ > MAX_SAVED_LEVEL) {
-        engine::Log::Warning(Key(save_keys::SOLDIER_LEVEL_KEY) + " holds " + std::to_string(soldierLevel_) +
+        engine::Log::Warning(Key(save_keys::SOLDIER_LEVEL_KEY).str() + " holds " + std::to_string(soldierLevel_) +
                              ", beyond any level a guard reaches; reading it as " + std::to_string(MAX_SAVED_LEVEL));
         soldierLevel_ = MAX_SAVED_LEVEL;
     }
@@ -91,7 +91,7 @@ void SoldierInfo::LoadSaved() {
     const std::int64_t now = TimeMgr::GetTimeStamp(true);
     if (soldierDeathTime_ < 0 || soldierDeathTime_ > now) {
         const std::int64_t clamped = soldierDeathTime_ < 0 ? 0 : now;
-        engine::Log::Warning(Key(save_keys::SOLDIER_DEATH_TIME_KEY) + " holds " + std::to_string(soldierDeathTime_) +
+        engine::Log::Warning(Key(save_keys::SOLDIER_DEATH_TIME_KEY).str() + " holds " + std::to_string(soldierDeathTime_) +
                              ", " + (clamped == 0 ? "before 1970; reading it as alive" : "after now; reading it as now"));
         soldierDeathTime_ = clamped;
     }
@@ -337,6 +337,10 @@ std::string SoldierInfo::GetSoldierName() const { return "Soldier" + std::to_str
 std::string SoldierInfo::GetIconName() const { return "soldier" + std::to_string(CurRefSoldier->SoldierID); }
 
 std::string SoldierInfo::GetPos() const { return CurRoomInfo != nullptr ? CurRoomInfo->GetPos() : std::string(); }
+
+void SoldierInfo::AppendPos(std::string& out) const {
+    if (CurRoomInfo != nullptr) CurRoomInfo->AppendPos(out);
+}
 
 float SoldierInfo::GetExpFill() const {
     if (soldierLevel_ >= CurRefSoldier->MaxLevel || upgradeExp <= 0) return 1.f;

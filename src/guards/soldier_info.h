@@ -2,6 +2,7 @@
 // One guard: owned or not, level, experience, death time and post (all saved), the derived
 // hit points, attack power and abilities, and the guard's side of a fight.
 #include "engine/core/random.h"
+#include "framework/local_save.h"
 #include "framework/ref_records.h"
 #include "framework/soldier_enums.h"
 
@@ -59,6 +60,8 @@ public:
     std::string GetSoldierName() const;
     std::string GetIconName() const;
     std::string GetPos() const;
+    // The same text added to the end of `out` (nothing when not posted).
+    void AppendPos(std::string& out) const;
     float GetExpFill() const;
     bool IsCanUpgrade() const { return SoldierExp() >= upgradeExp; }
     std::string GetAbility1Des() const;
@@ -99,7 +102,7 @@ public:
     float loseHP = 1.f;
 
 private:
-    std::string Key(std::string_view name) const;
+    LocalSave::ObjectKey Key(std::string_view name) const;
     void LoadSaved();
     // The one-second tick shared by revival and attack: at most one action per frame.
     void CutDown(void (SoldierInfo::*action)());

@@ -167,8 +167,10 @@ SoldierInfo* SoldierMgr::GetRandomSoldier(bool isBoss) {
     // The same uprising level always yields the same draw sequence.
     engine::Random::Seed(static_cast<std::uint64_t>(EnemyMgr::Instance().EnemyAttackLevel()));
     if (isBoss && static_cast<int>(soldierUseInfoList_.size()) < n) return GetNewSoldier();
-    std::vector<SoldierInfo*> candidates;
-    std::vector<int> weights;
+    std::vector<SoldierInfo*>& candidates = drawCandidates_;
+    candidates.clear();
+    std::vector<int>& weights = drawWeights_;
+    weights.clear();
     for (SoldierInfo* s : soldierUseInfoList_) {
         if (s->SoldierLevel() >= s->CurRefSoldier->MaxLevel) continue;
         candidates.push_back(s);
@@ -179,8 +181,10 @@ SoldierInfo* SoldierMgr::GetRandomSoldier(bool isBoss) {
 }
 
 SoldierInfo* SoldierMgr::GetNewSoldier() {
-    std::vector<SoldierInfo*> candidates;
-    std::vector<int> weights;
+    std::vector<SoldierInfo*>& candidates = drawCandidates_;
+    candidates.clear();
+    std::vector<int>& weights = drawWeights_;
+    weights.clear();
     for (SoldierInfo* s : soldierInfoList_) {
         if (s->IsSoldierUnlock()) continue;
         candidates.push_back(s);

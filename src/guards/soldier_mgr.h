@@ -106,6 +106,10 @@ private:
     int Draw(int minInclusive, int maxExclusive) const;
 
     mutable engine::RandomStream chestRandom_;
+    // Scratch of the guard draws, kept from draw to draw (each draw is done with it before
+    // it may start another).
+    std::vector<SoldierInfo*> drawCandidates_;
+    std::vector<int> drawWeights_;
 
     std::vector<std::unique_ptr<SoldierInfo>> storage_;  // every guard, table order
     std::map<int, SoldierInfo*> soldierInfoDic_;

@@ -54,7 +54,12 @@ void ChooseSoldierItemView::Refresh() {
     if (imgFill) imgFill->fillAmount = s.GetExpFill();
     const bool working = !isCard && s.soldierState == SoldierState::Use;
     Util::SetExpandActive(workGO, working);
-    if (working && txtWorking) txtWorking->setText("Locate\n" + s.GetPos());
+    if (working && txtWorking) {
+        // Written over the old text: the lists refresh their cards at every level-up and
+        // experience change.
+        txtWorking->text.assign("Locate\n");
+        s.AppendPos(txtWorking->text);
+    }
 }
 
 void ChooseSoldierItemView::ClearData() {

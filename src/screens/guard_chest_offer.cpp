@@ -5,12 +5,10 @@
 #include "screens/reward_soldier_window.h"
 #include "services/ad_manager.h"
 
-#include <utility>
-
 namespace warden {
 
-void GuardChestOffer::Show(std::string listWindow) {
-    AdManager::Instance().ShowRewardAD(kPlacement, [name = std::move(listWindow)] { Grant(name); });
+void GuardChestOffer::Show(const std::string& listWindow) {
+    AdManager::Instance().ShowRewardAD(kPlacement, [name = &listWindow] { Grant(*name); });
 }
 
 void GuardChestOffer::Grant(const std::string& listWindow) {

@@ -20,7 +20,8 @@ public:
     static void Grant(const std::string& listWindow);
 
 private:
-    static void Show(std::string listWindow);
+    // `listWindow` is a type name, kept for the whole run: the reward holds on to it.
+    static void Show(const std::string& listWindow);
 };
 
 }  // namespace warden

@@ -1,5 +1,6 @@
 #include "services/ad_manager.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -77,23 +78,23 @@ bool AdManager::Alive(const std::weak_ptr<const void>& token, const AdManager* s
 
 void AdManager::ShowRewardAD(std::string_view _adName, std::function<void()> doneCallBack,
                              std::function<void()> failedCallBack) {
-    const std::string placement(_adName);
+    const std::string_view placement = _adName;
     if (rewardPlaying_ || interstitialPlaying_) {
-        engine::Log::Warning("an advertisement is already playing; ShowRewardAD " + placement + " is ignored");
+        engine::Log::Warning("an advertisement is already playing; ShowRewardAD " + std::string(placement) + " is ignored");
         return;
     }
-    Design("ad_" + placement + "_Reward_BtnClick");
+    DesignAd(placement, "_Reward_BtnClick");
     if (!network_->IsRewardedLoaded()) {
-        Design("ad_" + placement + "_Reward_Not_Load");
+        DesignAd(placement, "_Reward_Not_Load");
         Design("ad_Total_Reward_Not_Load");
         return;
     }
-    auto request = std::make_shared<RewardRequest>();
+    auto request = std::allocate_shared<RewardRequest>(engine::PoolAllocator<RewardRequest>{});
     request->placement = placement;
     request->done = std::move(doneCallBack);
     request->failed = std::move(failedCallBack);
     current_ = request;
-    Design("ad_" + placement + "_Reward_Showed");
+    DesignAd(placement, "_Reward_Showed");
     // Marked before the show: a network may report every outcome from inside the call.
     rewardPlaying_ = true;
 
@@ -113,16 +114,17 @@ void AdManager::ShowRewardAD(std::string_view _adName, std::function<void()> don
 
 void AdManager::OnRewardEarned(const std::shared_ptr<RewardRequest>& request) {
     if (request->earned) {
-        engine::Log::Info("advertisement " + request->placement + " reported earned again; no second reward");
+        engine::Log::Info("advertisement " + std::string(request->placement) + " reported earned again; no second reward");
         return;
     }
     if (request->failedToShow) {
-        engine::Log::Info("advertisement " + request->placement + " reported earned after failing to show; no reward");
+        engine::Log::Info("advertisement " + std::string(request->placement) +
+                          " reported earned after failing to show; no reward");
         return;
     }
     request->earned = true;
     Count(kAdCountKey, "Reward");
-    Design("ad_" + request->placement + "_Reward_Done");
+    DesignAd(request->placement, "_Reward_Done");
     const std::weak_ptr<const void> token = lifeToken();
     CoDelegator::Instance().Delay(kDoneDelaySeconds, [this, token, request] {
         std::function<void()> done = std::move(request->done);
@@ -142,7 +144,7 @@ void AdManager::OnRewardFailed(const std::shared_ptr<RewardRequest>& request) {
         rewardPlaying_ = false;
         current_.reset();
     }
-    Design("ad_" + request->placement + "_Reward_FailedShow");
+    DesignAd(request->placement, "_Reward_FailedShow");
     std::function<void()> failed = std::move(request->failed);
     request->failed = nullptr;
     request->done = nullptr;
@@ -180,6 +182,13 @@ void AdManager::OnInterstitialClosed(unsigned serial) {
     if (serial != interstitialSerial_ || !interstitialPlaying_) return;
     interstitialPlaying_ = false;
     RestartInterval();
+}
+
+void AdManager::DesignAd(std::string_view placement, std::string_view what) {
+    eventName_.assign("ad_");
+    eventName_.append(placement);
+    eventName_.append(what);
+    analytics_->DesignEvent(eventName_);
 }
 
 void AdManager::RestartInterval() {

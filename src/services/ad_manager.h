@@ -5,6 +5,7 @@
 //
 // A reward runs only after its ad was earned, 0.1 s of game time later, at most once per
 // request, whatever the network reports (earned twice, earned after a failure).
+#include "engine/core/block_pool.h"
 #include "framework/singleton.h"
 #include "services/ad_network.h"
 #include "services/analytics_sink.h"
@@ -75,7 +76,8 @@ private:
     // One rewarded show; the network's callbacks hold it, so late reports of an old request
     // never touch a newer one.
     struct RewardRequest {
-        std::string placement;
+        // Pooled like the request itself: one is made for every rewarded show.
+        std::basic_string<char, std::char_traits<char>, engine::PoolAllocator<char>> placement;
         std::function<void()> done;
         std::function<void()> failed;
         bool earned = false;
@@ -89,7 +91,9 @@ private:
     void RestartInterval();
     // Adds one to the saved counter and reports its counts 1, 5 and 10.
     void Count(std::string_view key, std::string_view label);
-    void Design(const std::string& name) { analytics_->DesignEvent(name); }
+    void Design(std::string_view name) { analytics_->DesignEvent(name); }
+    // "ad_" + placement + what, built in one buffer kept from event to event.
+    void DesignAd(std::string_view placement, std::string_view what);
     // A deferred call may outlive this component: true when it is still alive.
     static bool Alive(const std::weak_ptr<const void>& token, const AdManager* self);
 
@@ -105,6 +109,7 @@ private:
     // Game time of the last restart of the interstitial interval; none yet: due at once.
     bool intervalRunning_ = false;
     double intervalStart_ = 0.0;
+    std::string eventName_;
 };
 
 }  // namespace warden

@@ -2,18 +2,22 @@
 // The advertisement network behind AdManager. A network shows one advertisement at a time
 // and reports what happened through the callbacks it was given; it may call them at once
 // from Show*, later from Update, or never (an ad that is neither earned nor closed).
+#include "engine/core/inline_function.h"
+
 #include <functional>
 #include <string_view>
 
 namespace warden {
 
+// Kept in place (no heap): a set is made for every rewarded show.
 struct RewardedCallbacks {
+    using Callback = engine::InlineFunction<void()>;
     // The player watched enough of the ad to be rewarded.
-    std::function<void()> onEarned;
+    Callback onEarned;
     // The ad could not be shown at all.
-    std::function<void()> onFailedToShow;
+    Callback onFailedToShow;
     // The ad went off the screen (after the end, or closed early).
-    std::function<void()> onClosed;
+    Callback onClosed;
 };
 
 class AdNetwork {

@@ -40,7 +40,8 @@ public:
 
 private:
     // Calls a copy, so that a callback that starts the next ad cannot replace itself mid-call.
-    static void Call(const std::function<void()>& fn) {
+    template <typename Fn>
+    static void Call(const Fn& fn) {
         if (auto copy = fn) copy();
     }
 

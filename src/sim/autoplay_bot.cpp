@@ -118,8 +118,7 @@ void AutoplayBot::Decide() {
             top = *it;
             break;
         }
-    for (auto it = adTries_.begin(); it != adTries_.end();)
-        it = wm.IsOpen(it->first) ? std::next(it) : adTries_.erase(it);
+    std::erase_if(adTries_, [&wm](const AdTries& t) { return !wm.IsOpen(t.window); });
     if (!top.empty()) {
         if (HandleWindow(top, OpenWindowObject(top))) {
             stuckLooks_ = 0;

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -167,8 +168,14 @@ private:
     // The window on top and how many looks it has resisted.
     std::string stuckWindow_;
     int stuckLooks_ = 0;
-    // Windows whose advertisement button was tried while they stayed open.
-    std::map<std::string, int, std::less<>> adTries_;
+    // Windows whose advertisement button was tried while they stayed open (named by
+    // literals; a flat list keeps its room as the windows open and close).
+    struct AdTries {
+        std::string_view window;
+        int tries = 0;
+    };
+    std::vector<AdTries> adTries_;
+    int& AdTriesOf(std::string_view window);
 };
 
 }  // namespace warden

@@ -54,9 +54,15 @@ bool AutoplayBot::HandleWindow(const std::string& name, engine::GameObject* win)
     return HandleUnknown(name, win);
 }
 
+int& AutoplayBot::AdTriesOf(std::string_view window) {
+    for (AdTries& t : adTries_)
+        if (t.window == window) return t.tries;
+    return adTries_.emplace_back(AdTries{window, 0}).tries;
+}
+
 bool AutoplayBot::HandleFightPrize(engine::GameObject* win) {
     // Doubling the prize costs one advertisement; when it does not pay out, collect plainly.
-    int& tries = adTries_["FightWinWindow"];
+    int& tries = AdTriesOf("FightWinWindow");
     if (options_.watchAds && tries < kMaxAdTries && Tap(win, "Root/btnAD", "FightWinWindow")) {
         ++tries;
         return true;
@@ -65,7 +71,7 @@ bool AutoplayBot::HandleFightPrize(engine::GameObject* win) {
 }
 
 bool AutoplayBot::HandleFlyReward(engine::GameObject* win) {
-    int& tries = adTries_["FlyRewardWindow"];
+    int& tries = AdTriesOf("FlyRewardWindow");
     if (options_.watchAds && tries < kMaxAdTries &&
         (Tap(win, "Root/BG/btnCollect", "FlyRewardWindow") || Tap(win, "Root/BG/btnBoost", "FlyRewardWindow"))) {
         ++tries;

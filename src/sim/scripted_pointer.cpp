@@ -20,9 +20,12 @@ void ScriptedPointer::Tap(engine::Vec2 at) {
 }
 
 void ScriptedPointer::Step() {
-    if (pending_.empty()) return;
-    const Event e = pending_.front();
-    pending_.pop_front();
+    if (!busy()) return;
+    const Event e = pending_[next_++];
+    if (next_ == pending_.size()) {
+        pending_.clear();
+        next_ = 0;
+    }
     engine::UiInput& in = engine::UiInput::Instance();
     last_ = e.pos;
     switch (e.kind) {
@@ -40,6 +43,7 @@ void ScriptedPointer::Step() {
 
 void ScriptedPointer::Cancel() {
     pending_.clear();
+    next_ = 0;
     if (down_) engine::UiInput::Instance().PointerUp(last_);
     down_ = false;
 }

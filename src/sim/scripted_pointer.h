@@ -4,7 +4,8 @@
 // camera; taps on buttons go through UiInput::Tap, which needs no frames.
 #include "engine/core/math.h"
 
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 namespace warden {
 
@@ -17,7 +18,7 @@ public:
     // Delivers the next queued event; called once per frame.
     void Step();
     // A gesture is queued or under way.
-    bool busy() const { return !pending_.empty(); }
+    bool busy() const { return next_ < pending_.size(); }
     // Drops what is queued and lifts a pressed pointer where it is.
     void Cancel();
 
@@ -26,7 +27,9 @@ private:
         enum Kind { Down, Move, Up } kind;
         engine::Vec2 pos;
     };
-    std::deque<Event> pending_;
+    // Played from `next_` on; emptied (keeping its room) once all were delivered.
+    std::vector<Event> pending_;
+    std::size_t next_ = 0;
     bool down_ = false;
     engine::Vec2 last_{};
 };

@@ -98,6 +98,7 @@ private:
 
     EnemyFightState fightState_ = EnemyFightState::None;
     int enemyAttackLevel_ = 1;
+    std::vector<EnemyInfo*> clearScratch_;  // ClearEnemy's copy of the list
     int beTapCount_ = 0;
     bool isShowEnemy_ = false;
     // The enemies a tap is damaging, noted before any of them is hit.

@@ -154,7 +154,9 @@ void EnemyMgr::ScheduleClear() {
 }
 
 void EnemyMgr::ClearEnemy() {
-    const std::vector<EnemyInfo*> enemies = UseEnemyInfoList;  // ClearData edits the list
+    // ClearData edits the list: it is gone through from a copy kept from fight to fight.
+    std::vector<EnemyInfo*>& enemies = clearScratch_;
+    enemies.assign(UseEnemyInfoList.begin(), UseEnemyInfoList.end());
     for (EnemyInfo* e : enemies) e->ClearData();
     UseEnemyInfoList.clear();
     Send::SendMsg(SendType::ClearAllEnemyView);

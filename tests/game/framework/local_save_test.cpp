@@ -1,4 +1,5 @@
 #include "framework/local_save.h"
+#include "engine/core/log.h"
 #include "engine/prefs/memory_prefs_store.h"
 #include "engine/ui/graphic.h"
 #include "framework/save_keys.h"
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -111,6 +115,31 @@ TEST_F(LocalSaveTest, PerObjectKeysJoinConstantAndNumber) {
     EXPECT_EQ(LocalSave::Key(warden::save_keys::SOLDIER_LEVEL_KEY, 1001), "SOLDIER_LEVEL_1001");
     EXPECT_EQ(LocalSave::Key(warden::save_keys::ROOM_COUNT_KEY, 5), "ROOM_COUNT_5");
     EXPECT_EQ(std::string(warden::save_keys::ROOM_UPGRADE_TIME_PREFIX) + "1", "RoomUpgradeTime_1");
+}
+
+TEST_F(LocalSaveTest, AKeyBuiltInItsOwnBufferIsTheSameKeyAndReadsBack) {
+    struct Case {
+        std::string_view constant;
+        std::int64_t number;
+    };
+    const Case cases[] = {{warden::save_keys::SOLDIER_LEVEL_KEY, 1001},
+                          {warden::save_keys::SOLDIER_EXP_KEY, 0},
+                          {warden::save_keys::SAVE_ROOM_ID_KEY, -1},
+                          {warden::save_keys::SAVE_WORLD_ID_KEY, std::numeric_limits<std::int64_t>::min()}};
+    for (const Case& c : cases) {
+        const LocalSave::ObjectKey key(c.constant, c.number);
+        EXPECT_EQ(key.view(), LocalSave::Key(c.constant, c.number));
+        LocalSave::SetInt(key, 42);
+        EXPECT_EQ(LocalSave::GetInt(LocalSave::Key(c.constant, c.number), 0), 42) << key.view();
+    }
+}
+
+TEST_F(LocalSaveTest, AnObjectKeyTooLongForItsBufferIsCutWithAnErrorLine) {
+    engine::LogCapture log;
+    const std::string constant(200, 'K');
+    const LocalSave::ObjectKey key(constant, 7);
+    EXPECT_EQ(key.view(), std::string(96, 'K'));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 TEST_F(LocalSaveTest, AKeyHoldsOneKindAndDeleteAllEmptiesTheStore) {

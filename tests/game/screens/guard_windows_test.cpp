@@ -219,6 +219,35 @@ TEST_F(GuardWindows, LevelUpHintAndButtonFollowTheExperience) {
     EXPECT_FALSE(Shown(card->upgradeTipGO));
 }
 
+TEST_F(GuardWindows, DetailsOpenedAgainAndAgainTakeEachTapOnce) {
+    UnlockRooms({1, 2, 3});
+    OwnGuards(1);
+    SoldierInfo* guard = Guard(1001);
+    SoldiersWindow* roster = OpenRoster();
+    ChooseSoldierItemView* card = CardOf(roster->cards, guard);
+    ASSERT_NE(card, nullptr);
+    for (int open = 0; open < 3; ++open) {
+        ASSERT_TRUE(Tap(card->btn));
+        Settle();
+        ASSERT_TRUE(IsOpen("SoldierDataWindow"));
+        Tap(Details().btnClose);
+        Settle();
+        ASSERT_FALSE(IsOpen("SoldierDataWindow"));
+    }
+    // Experience for several levels: one tap on the upgrade button is one level.
+    ASSERT_TRUE(Tap(card->btn));
+    Settle();
+    guard->AddExp(guard->upgradeExp * 12);
+    ASSERT_TRUE(Tap(Details().btnUpgrade));
+    EXPECT_EQ(guard->SoldierLevel(), 2);
+    EXPECT_EQ(Details().btnUpgrade->listenerCount(), 1);
+    EXPECT_EQ(Details().btnClose->listenerCount(), 1);
+    // Closed, it takes no taps at all.
+    Tap(Details().btnClose);
+    Settle();
+    EXPECT_EQ(Details().btnUpgrade->listenerCount(), 0);
+}
+
 TEST_F(GuardWindows, ChestAdvertisementOpensTheChestWindowOnceWatched) {
     UnlockRooms({1, 2, 3});
     OwnGuards(1);
