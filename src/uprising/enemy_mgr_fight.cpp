@@ -130,7 +130,8 @@ void EnemyMgr::ShowWin() {
     CurrencyMgr& currency = CurrencyMgr::Instance();
     const double lost = RoomMgr::Instance().GetSecondRewardGold(static_cast<float>(FAILED_GOLD));
     currency.SetGold(currency.Gold() - std::min(lost, currency.Gold()));
-    lastDefeatText = "-" + ToolMgr::ACNumToRound(lost, 3);
+    lastDefeatText.assign(1, '-');
+    lastDefeatText += ToolMgr::ACNumToRound(lost, 3);
     WindowMgr::Instance().OpenWindow("FightFailedWindow");
     ScheduleClear();
 }
