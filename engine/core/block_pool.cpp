@@ -4,16 +4,10 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
+#include "engine/core/asan_poison.h"
+
 // A block on a free list stays poisoned (all but its link), so the address sanitizer still
 // catches a use after it was given back.
-#define WARDEN_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define WARDEN_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define WARDEN_POISON(p, n) ((void)(p), (void)(n))
-#define WARDEN_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/nav/recast/recast_memory.h"
 
+#include "engine/core/asan_poison.h"
 #include "engine/core/block_pool.h"
 
 #include <DetourAlloc.h>
@@ -9,16 +10,8 @@
 #include <limits>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
 // A live block's header and the slack behind what was asked stay poisoned, so the address
 // sanitizer still catches a write past either end (the pool poisons a block given back).
-#define WARDEN_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define WARDEN_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define WARDEN_POISON(p, n) ((void)(p), (void)(n))
-#define WARDEN_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
 
 namespace engine {
 
