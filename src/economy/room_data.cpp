@@ -19,19 +19,10 @@
 namespace warden {
 namespace {
 
-// Prefix + index, in place: a room saves its three keys on every upgrade.
-class EconomyKey {
-public:
-    EconomyKey(std::string_view prefix, int index) {
-        const auto written = fmt::format_to_n(text_, sizeof text_, "{}{}", prefix, index);
-        size_ = std::min(written.size, sizeof text_);
-    }
-    operator std::string_view() const { return {text_, size_}; }
-
-private:
-    char text_[64];
-    std::size_t size_ = 0;
-};
+// A room saves its three keys on every upgrade: they are written in place.
+LocalSave::ObjectKey EconomyKey(std::string_view prefix, int index) {
+    return LocalSave::ObjectKey::Prefixed(prefix, index);
+}
 
 // A price that can be paid: finite and above zero (-1 marks an empty or broken range).
 bool IsPayable(double price) { return std::isfinite(price) && price > 0.0; }

@@ -76,11 +76,12 @@ void LocalSave::DeleteAll() { Store().DeleteAll(); }
 
 std::string LocalSave::Key(std::string_view constant, std::int64_t number) { return fmt::format("{}_{}", constant, number); }
 
-LocalSave::ObjectKey::ObjectKey(std::string_view constant, std::int64_t number) {
-    const auto written = fmt::format_to_n(text_, kCapacity, "{}_{}", constant, number);
+LocalSave::ObjectKey::ObjectKey(std::string_view constant, std::string_view separator, std::int64_t number) {
+    const auto written = fmt::format_to_n(text_, kCapacity, "{}{}{}", constant, separator, number);
     size_ = std::min<std::size_t>(written.size, kCapacity);
     if (written.size > kCapacity)
-        engine::Log::Error(fmt::format("save key {}_{} is longer than {} characters; cut to {}", constant, number, kCapacity, view()));
+        engine::Log::Error(fmt::format("save key {}{}{} is longer than {} characters; cut to {}", constant, separator,
+                                       number, kCapacity, view()));
 }
 
 }  // namespace warden

@@ -48,12 +48,16 @@ public:
     // (no string per write). A constant too long for the buffer is cut, with an error line.
     class ObjectKey {
     public:
-        ObjectKey(std::string_view constant, std::int64_t number);
+        ObjectKey(std::string_view constant, std::int64_t number) : ObjectKey(constant, "_", number) {}
+        // "<prefix><number>", for key prefixes that end in their own separator.
+        static ObjectKey Prefixed(std::string_view prefix, std::int64_t number) { return {prefix, {}, number}; }
         std::string_view view() const { return {text_, size_}; }
         operator std::string_view() const { return view(); }
         std::string str() const { return std::string(view()); }
 
     private:
+        ObjectKey(std::string_view constant, std::string_view separator, std::int64_t number);
+
         static constexpr std::size_t kCapacity = 96;
         char text_[kCapacity];
         std::size_t size_ = 0;

@@ -50,6 +50,12 @@ protected:
         return nullptr;
     }
     static SoldierDataWindow& Details() { return *SoldierDataWindow::Instance(); }
+    // Three rooms open and the first guard owned, with the roster open: that guard's card.
+    ChooseSoldierItemView* FirstGuardCardInRoster() {
+        UnlockRooms({1, 2, 3});
+        OwnGuards(1);
+        return CardOf(OpenRoster()->cards, Guard(1001));
+    }
 };
 
 TEST_F(GuardWindows, TheFourthRoomHandsOutTheFirstGuardInItsDetails) {
@@ -192,12 +198,9 @@ TEST_F(GuardWindows, RemoveInTheRoomHeaderFreesTheRoom) {
 }
 
 TEST_F(GuardWindows, LevelUpHintAndButtonFollowTheExperience) {
-    UnlockRooms({1, 2, 3});
-    OwnGuards(1);
-    SoldierInfo* guard = Guard(1001);
-    SoldiersWindow* roster = OpenRoster();
-    ChooseSoldierItemView* card = CardOf(roster->cards, guard);
+    ChooseSoldierItemView* card = FirstGuardCardInRoster();
     ASSERT_NE(card, nullptr);
+    SoldierInfo* guard = Guard(1001);
     EXPECT_FALSE(Shown(card->upgradeTipGO));
     EXPECT_FLOAT_EQ(card->imgFill->fillAmount, 0.f);
 
@@ -220,12 +223,9 @@ TEST_F(GuardWindows, LevelUpHintAndButtonFollowTheExperience) {
 }
 
 TEST_F(GuardWindows, DetailsOpenedAgainAndAgainTakeEachTapOnce) {
-    UnlockRooms({1, 2, 3});
-    OwnGuards(1);
-    SoldierInfo* guard = Guard(1001);
-    SoldiersWindow* roster = OpenRoster();
-    ChooseSoldierItemView* card = CardOf(roster->cards, guard);
+    ChooseSoldierItemView* card = FirstGuardCardInRoster();
     ASSERT_NE(card, nullptr);
+    SoldierInfo* guard = Guard(1001);
     for (int open = 0; open < 3; ++open) {
         ASSERT_TRUE(Tap(card->btn));
         Settle();
